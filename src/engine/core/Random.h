@@ -1,0 +1,23 @@
+#pragma once
+// The one seedable random generator of the game (`--seed`; tests seed it).
+#include <cstdint>
+#include <random>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Random {
+ public:
+  static void Seed(uint64_t seed);
+  // Integer in [minInclusive, maxExclusive); returns min when the range is empty.
+  static int Range(int minInclusive, int maxExclusive);
+  // Float in [min, max].
+  static float Range(float min, float max);
+  static float Value();  // [0, 1]
+  static vec2 InsideUnitCircle();
+  static bool Chance(float probability);
+  static std::mt19937_64& Generator();
+};
+
+}  // namespace engine
