@@ -20,7 +20,7 @@ void CallScheduler::Schedule(Component& c, std::string_view method, float delay,
     return;
   }
   calls_.push_back({&c, c.handle(), std::string(method), Time::time() + std::max(0.0f, delay), period,
-                    Time::frameCount(), repeating, false});
+                    Time::schedulingFrame(), repeating, false});
 }
 
 void CallScheduler::Cancel(const Component& c) {

@@ -163,7 +163,7 @@ namespace detail {
 void SetWait(RoutineState* s, WaitKind kind, double amount) {
   if (!s) return;
   s->wait = kind;
-  s->waitFrame = Time::frameCount();
+  s->waitFrame = Time::schedulingFrame();
   if (kind == WaitKind::Seconds) s->until = Time::time() + amount;
   if (kind == WaitKind::RealSeconds) s->until = Time::unscaledTime() + amount;
   if (kind == WaitKind::PhysicsStep) s->waitStep = RoutineScheduler::Get().physicsSteps();
@@ -172,7 +172,7 @@ void SetWait(RoutineState* s, WaitKind kind, double amount) {
 void SetWaitUntil(RoutineState* s, std::function<bool()> pred) {
   if (!s) return;
   s->wait = WaitKind::Until;
-  s->waitFrame = Time::frameCount();
+  s->waitFrame = Time::schedulingFrame();
   s->predicate = std::move(pred);
 }
 
@@ -185,7 +185,7 @@ bool WaitOn(RoutineState* s, RoutineHandle other) {
   if (!RoutineScheduler::Get().Running(other)) return false;  // continue without suspending
   s->wait = WaitKind::Child;
   s->target = other;
-  s->waitFrame = Time::frameCount() - 1;  // may resume in this frame's pass once the other ends
+  s->waitFrame = Time::schedulingFrame() - 1;  // may resume in this frame's pass once the other ends
   return true;
 }
 

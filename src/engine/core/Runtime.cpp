@@ -396,6 +396,7 @@ void Runtime::Dispatch(void (Component::*fn)()) {
 
 void Runtime::Frame(float realDelta) {
   inFrame_ = true;
+  Time::SetInFrame(true);
   Time::BeginFrame(realDelta);
   auto systems = systems_;
   for (System* s : systems) s->BeginFrame();
@@ -433,6 +434,7 @@ void Runtime::Frame(float realDelta) {
   for (System* s : systems) s->EndFrame();
   CompactLive();
   Time::EndFrame();
+  Time::SetInFrame(false);
   inFrame_ = false;
 }
 

@@ -18,6 +18,7 @@ void Time::Reset() {
   timeScale_ = 1.0f;
   frameCount_ = 0;
   inPhysicsStep_ = false;
+  inFrame_ = false;
 }
 
 }  // namespace engine

@@ -19,6 +19,10 @@ class Time {
   static void SetTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
   static int64_t frameCount() { return frameCount_; }
   static bool inPhysicsStep() { return inPhysicsStep_; }
+  // The frame something scheduled now belongs to: the running frame, or between frames the one
+  // that has just ended, so "next frame" means the coming one.
+  static int64_t schedulingFrame() { return inFrame_ ? frameCount_ : frameCount_ - 1; }
+  static void SetInFrame(bool v) { inFrame_ = v; }
 
   // Driven by the runtime.
   static void BeginFrame(float realDelta);
@@ -36,6 +40,7 @@ class Time {
   static inline float timeScale_ = 1.0f;
   static inline int64_t frameCount_ = 0;
   static inline bool inPhysicsStep_ = false;
+  static inline bool inFrame_ = false;
 };
 
 }  // namespace engine
