@@ -14,7 +14,8 @@ CallScheduler& CallScheduler::Get() {
   return s;
 }
 
-void CallScheduler::Schedule(Component& c, std::string_view method, float delay, float period, bool repeating) {
+void CallScheduler::Schedule(Component& c, std::string_view method, float delay, float period,
+                             bool repeating) {
   if (!c.type().FindMethod(method)) {
     log::Error("{} has no method \"{}\" to call later", c.type().name, method);
     return;

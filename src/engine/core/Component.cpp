@@ -9,7 +9,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
 
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;
@@ -21,9 +23,13 @@ void Component::SetEnabled(bool e) {
     Runtime::Get().Deactivate(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return live_; }
+bool Component::isActiveAndEnabled() const {
+  return live_;
+}
 
-bool Component::IsDestroyed() const { return destroyPending_ || !object_ || object_->IsDestroyed(); }
+bool Component::IsDestroyed() const {
+  return destroyPending_ || !object_ || object_->IsDestroyed();
+}
 
 RoutineHandle Component::StartRoutine(Routine r) {
   // Like the engine it mirrors, a routine cannot start on an inactive object.
@@ -36,7 +42,9 @@ void Component::StopRoutine(RoutineHandle h) {
   if (s && s->owner == this) RoutineScheduler::Get().Stop(h);
 }
 
-void Component::StopAllRoutines() { RoutineScheduler::Get().StopAll(this); }
+void Component::StopAllRoutines() {
+  RoutineScheduler::Get().StopAll(this);
+}
 
 void Component::CallLater(std::string_view method, float delay) {
   CallScheduler::Get().Schedule(*this, method, delay, 0.0f, false);
@@ -46,10 +54,18 @@ void Component::CallRepeating(std::string_view method, float firstDelay, float p
   CallScheduler::Get().Schedule(*this, method, firstDelay, period, true);
 }
 
-void Component::CancelCalls() { CallScheduler::Get().Cancel(*this); }
-void Component::CancelCalls(std::string_view method) { CallScheduler::Get().Cancel(*this, method); }
-bool Component::IsCallPending(std::string_view method) const { return CallScheduler::Get().Pending(*this, method); }
-bool Component::IsCallPending() const { return CallScheduler::Get().Pending(*this); }
+void Component::CancelCalls() {
+  CallScheduler::Get().Cancel(*this);
+}
+void Component::CancelCalls(std::string_view method) {
+  CallScheduler::Get().Cancel(*this, method);
+}
+bool Component::IsCallPending(std::string_view method) const {
+  return CallScheduler::Get().Pending(*this, method);
+}
+bool Component::IsCallPending() const {
+  return CallScheduler::Get().Pending(*this);
+}
 
 bool Component::Call(std::string_view method, const Value& arg) {
   const MethodInfo* m = type().FindMethod(method);
@@ -58,6 +74,8 @@ bool Component::Call(std::string_view method, const Value& arg) {
   return true;
 }
 
-const TypeInfo& Component::type() const { return Types::Of(*this); }
+const TypeInfo& Component::type() const {
+  return Types::Of(*this);
+}
 
 }  // namespace engine

@@ -74,8 +74,8 @@ class Component : public Object {
   friend class Runtime;
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
-  bool created_ = false;       // OnCreate has run
-  bool live_ = false;          // OnEnable has run and OnDisable not since
+  bool created_ = false;  // OnCreate has run
+  bool live_ = false;     // OnEnable has run and OnDisable not since
   bool firstFrameDone_ = false;
   bool firstFrameQueued_ = false;
   bool destroyPending_ = false;

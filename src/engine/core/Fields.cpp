@@ -37,7 +37,9 @@ std::shared_ptr<void> FieldContext::LoadAsset(const std::type_info&, const std::
   return nullptr;
 }
 
-int FieldContext::LayerIndex(const std::string& name) { return Layers::Index(name); }
+int FieldContext::LayerIndex(const std::string& name) {
+  return Layers::Index(name);
+}
 
 void ReadFields(void* obj, const std::vector<FieldInfo>& fields, const Json& j, FieldContext& ctx) {
   if (!j.is_object()) {
@@ -184,15 +186,23 @@ Json WriteLayerMask(const LayerMask& m) {
   return a;
 }
 
-Json WriteObjectRef(const SceneObject* o) { return o ? Json(o->name()) : Json(); }
+Json WriteObjectRef(const SceneObject* o) {
+  return o ? Json(o->name()) : Json();
+}
 
 Object* RemapLookup(const RemapTable& t, Handle h) {
   auto it = t.find(h.index);
   return it == t.end() ? nullptr : it->second;
 }
 
-SceneObject* ObjectOfComponent(Component* c) { return c ? &c->object() : nullptr; }
-SceneObject* AsSceneObject(Object* o) { return dynamic_cast<SceneObject*>(o); }
-void AssignObjectRef(Ref<SceneObject>& r, SceneObject* o) { r = o; }
+SceneObject* ObjectOfComponent(Component* c) {
+  return c ? &c->object() : nullptr;
+}
+SceneObject* AsSceneObject(Object* o) {
+  return dynamic_cast<SceneObject*>(o);
+}
+void AssignObjectRef(Ref<SceneObject>& r, SceneObject* o) {
+  r = o;
+}
 
 }  // namespace engine

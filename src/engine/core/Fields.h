@@ -22,8 +22,20 @@ class Component;
 struct FieldInfo;
 
 enum class FieldKind {
-  Bool, Int, Float, String, Enum, Vec2, Vec3, Color, LayerMask,
-  ObjectRef, ComponentRef, Asset, List, Record
+  Bool,
+  Int,
+  Float,
+  String,
+  Enum,
+  Vec2,
+  Vec3,
+  Color,
+  LayerMask,
+  ObjectRef,
+  ComponentRef,
+  Asset,
+  List,
+  Record
 };
 
 // Maps the originals of a cloned hierarchy to their copies (objects and components alike).
@@ -35,11 +47,11 @@ class FieldContext {
  public:
   virtual ~FieldContext() = default;
 
-  std::string file;                // file the values come from
-  std::vector<std::string> path;   // JSON path of the value being read
-  bool warnUnknownFields = true;   // the remote document overlay ignores unknown keys quietly
+  std::string file;               // file the values come from
+  std::vector<std::string> path;  // JSON path of the value being read
+  bool warnUnknownFields = true;  // the remote document overlay ignores unknown keys quietly
 
-  std::string Where() const;       // "file: /a/b/c"
+  std::string Where() const;  // "file: /a/b/c"
   virtual void Warn(const std::string& message);
   // `value` names another object of the same file by relative path, or a template by name.
   virtual void ResolveObject(const Json& value, std::function<void(SceneObject*)> set);
@@ -87,7 +99,9 @@ template <class T>
 class Fields;
 
 template <class T>
-concept Record = !std::is_base_of_v<Component, T> && requires(Fields<T>& f) { T::DeclareFields(f); };
+concept Record = !std::is_base_of_v<Component, T> && requires(Fields<T> & f) {
+  T::DeclareFields(f);
+};
 
 template <class V>
 struct FieldTraits;
@@ -99,7 +113,7 @@ struct FieldInfo {
   std::function<bool(void* obj, const Json&, FieldContext&)> read;  // false: wrong type, value kept
   std::function<Json(const void* obj)> write;
   std::function<void(void* dst, const void* src)> copy;
-  std::function<void(void* obj, const RemapTable&)> remap;          // empty when no references
+  std::function<void(void* obj, const RemapTable&)> remap;  // empty when no references
 };
 
 // Reads the members of `j` into `obj` field by field: absent keys leave the field, unknown keys and
@@ -114,13 +128,15 @@ class Fields {
   explicit Fields(std::vector<FieldInfo>& out) : out_(out) {}
 
   template <class C, class V>
-    requires std::is_base_of_v<C, T>
+  requires std::is_base_of_v<C, T>
   void operator()(std::string name, V C::*member) {
     using Tr = FieldTraits<V>;
     FieldInfo fi;
     fi.name = std::move(name);
     fi.kind = Tr::kKind;
-    fi.read = [member](void* o, const Json& j, FieldContext& ctx) { return Tr::Read(Self<C>(o)->*member, j, ctx); };
+    fi.read = [member](void* o, const Json& j, FieldContext& ctx) {
+      return Tr::Read(Self<C>(o)->*member, j, ctx);
+    };
     fi.write = [member](const void* o) { return Tr::Write(Self<C>(const_cast<void*>(o))->*member); };
     fi.copy = [member](void* d, const void* s) {
       Self<C>(d)->*member = Self<C>(const_cast<void*>(s))->*member;
@@ -153,17 +169,19 @@ struct FieldTraits<bool> {
   static constexpr FieldKind kKind = FieldKind::Bool;
   static constexpr bool kHasRefs = false;
   static bool Read(bool& v, const Json& j, FieldContext&) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1)) v = j.get<int64_t>() != 0;
-    else return false;
+    if (j.is_boolean())
+      v = j.get<bool>();
+    else if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1))
+      v = j.get<int64_t>() != 0;
+    else
+      return false;
     return true;
   }
   static Json Write(const bool& v) { return v; }
 };
 
 template <class I>
-  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-struct FieldTraits<I> {
+requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct FieldTraits<I> {
   static constexpr FieldKind kKind = FieldKind::Int;
   static constexpr bool kHasRefs = false;
   static bool Read(I& v, const Json& j, FieldContext& ctx) {
@@ -175,9 +193,12 @@ struct FieldTraits<I> {
                                                                      : static_cast<I>(u);
       } else {
         int64_t s = j.get<int64_t>();
-        if (s < static_cast<int64_t>(std::numeric_limits<I>::min())) v = std::numeric_limits<I>::min();
-        else if (s > static_cast<int64_t>(std::numeric_limits<I>::max())) v = std::numeric_limits<I>::max();
-        else v = static_cast<I>(s);
+        if (s < static_cast<int64_t>(std::numeric_limits<I>::min()))
+          v = std::numeric_limits<I>::min();
+        else if (s > static_cast<int64_t>(std::numeric_limits<I>::max()))
+          v = std::numeric_limits<I>::max();
+        else
+          v = static_cast<I>(s);
       }
       return true;
     }
@@ -192,7 +213,7 @@ struct FieldTraits<I> {
 };
 
 template <class F>
-  requires std::is_floating_point_v<F>
+requires std::is_floating_point_v<F>
 struct FieldTraits<F> {
   static constexpr FieldKind kKind = FieldKind::Float;
   static constexpr bool kHasRefs = false;
@@ -219,7 +240,7 @@ struct FieldTraits<std::string> {
 };
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> {
   static constexpr FieldKind kKind = FieldKind::Enum;
   static constexpr bool kHasRefs = false;
@@ -328,8 +349,7 @@ struct FieldTraits<Ref<SceneObject>> {
 
 // A reference to a component (or to an interface a component implements).
 template <class T>
-  requires(!std::is_same_v<T, SceneObject>)
-struct FieldTraits<Ref<T>> {
+requires(!std::is_same_v<T, SceneObject>) struct FieldTraits<Ref<T>> {
   static constexpr FieldKind kKind = FieldKind::ComponentRef;
   static constexpr bool kHasRefs = true;
   static bool Read(Ref<T>& v, const Json& j, FieldContext& ctx) {

@@ -18,8 +18,8 @@ std::array<std::string, 32>& Layers::Names() {
 }
 
 std::vector<std::string>& Layers::TagList() {
-  static std::vector<std::string> tags = {"Untagged", "Player", "MainCamera", "Respawn", "Finish", "EditorOnly",
-                                          "GameController"};
+  static std::vector<std::string> tags = {"Untagged", "Player",     "MainCamera",    "Respawn",
+                                          "Finish",   "EditorOnly", "GameController"};
   return tags;
 }
 
@@ -55,7 +55,11 @@ bool Layers::IsTag(const std::string& tag) {
   return std::find(t.begin(), t.end(), tag) != t.end();
 }
 
-void Layers::SetTags(std::vector<std::string> tags) { TagList() = std::move(tags); }
-const std::vector<std::string>& Layers::Tags() { return TagList(); }
+void Layers::SetTags(std::vector<std::string> tags) {
+  TagList() = std::move(tags);
+}
+const std::vector<std::string>& Layers::Tags() {
+  return TagList();
+}
 
 }  // namespace engine

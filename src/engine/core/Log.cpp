@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <algorithm>
 
 namespace engine::log {
 
@@ -38,10 +38,18 @@ struct Capture::Sink : spdlog::sinks::base_sink<std::mutex> {
     Level l = Level::Info;
     switch (msg.level) {
       case spdlog::level::trace:
-      case spdlog::level::debug: l = Level::Debug; break;
-      case spdlog::level::info: l = Level::Info; break;
-      case spdlog::level::warn: l = Level::Warn; break;
-      default: l = Level::Error; break;
+      case spdlog::level::debug:
+        l = Level::Debug;
+        break;
+      case spdlog::level::info:
+        l = Level::Info;
+        break;
+      case spdlog::level::warn:
+        l = Level::Warn;
+        break;
+      default:
+        l = Level::Error;
+        break;
     }
     std::lock_guard g(read);
     lines.push_back({l, std::string(msg.payload.data(), msg.payload.size())});
@@ -49,7 +57,9 @@ struct Capture::Sink : spdlog::sinks::base_sink<std::mutex> {
   void flush_() override {}
 };
 
-Capture::Capture() : sink_(std::make_shared<Sink>()) { Logger()->sinks().push_back(sink_); }
+Capture::Capture() : sink_(std::make_shared<Sink>()) {
+  Logger()->sinks().push_back(sink_);
+}
 
 Capture::~Capture() {
   auto& sinks = Logger()->sinks();
@@ -61,7 +71,9 @@ std::vector<Line> Capture::Lines() const {
   return sink_->lines;
 }
 
-bool Capture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool Capture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 int Capture::Count(std::string_view text) const {
   std::lock_guard g(sink_->read);

@@ -1,8 +1,8 @@
 #pragma once
 // Logging through spdlog. Tests attach a capture to read what was logged.
+#include <spdlog/spdlog.h>
 #include <memory>
 #include <mutex>
-#include <spdlog/spdlog.h>
 #include <string>
 #include <string_view>
 #include <vector>

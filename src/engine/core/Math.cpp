@@ -23,12 +23,14 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
-vec2 SmoothDamp(vec2 current, vec2 target, vec2& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+vec2 SmoothDamp(vec2 current, vec2 target, vec2& velocity, float smoothTime, float deltaTime,
+                float maxSpeed) {
   return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime, maxSpeed),
           SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed)};
 }
 
-vec3 SmoothDamp(vec3 current, vec3 target, vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+vec3 SmoothDamp(vec3 current, vec3 target, vec3& velocity, float smoothTime, float deltaTime,
+                float maxSpeed) {
   return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime, maxSpeed),
           SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed),
           SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};

@@ -46,7 +46,9 @@ struct LayerMask {
   constexpr explicit LayerMask(uint32_t v) : value(v) {}
   static constexpr LayerMask Everything() { return LayerMask(0xFFFFFFFFu); }
   static constexpr LayerMask Of(int layer) { return LayerMask(layer >= 0 && layer < 32 ? 1u << layer : 0u); }
-  constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value & (1u << layer)) != 0; }
+  constexpr bool Contains(int layer) const {
+    return layer >= 0 && layer < 32 && (value & (1u << layer)) != 0;
+  }
   constexpr LayerMask operator|(LayerMask o) const { return LayerMask(value | o.value); }
   constexpr LayerMask operator&(LayerMask o) const { return LayerMask(value & o.value); }
   constexpr LayerMask operator~() const { return LayerMask(~value); }
@@ -55,11 +57,21 @@ struct LayerMask {
 
 namespace math {
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
-inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+inline float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline float InverseLerp(float a, float b, float v) {
+  return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
+inline float Sign(float v) {
+  return v >= 0.0f ? 1.0f : -1.0f;
+}
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + Sign(target - current) * maxDelta;
@@ -107,7 +119,9 @@ vec3 SmoothDamp(vec3 current, vec3 target, vec3& velocity, float smoothTime, flo
 
 // Rotations use the Z-then-X-then-Y order of Euler angles in degrees.
 quat Euler(vec3 degrees);
-inline quat Euler(float x, float y, float z) { return Euler(vec3(x, y, z)); }
+inline quat Euler(float x, float y, float z) {
+  return Euler(vec3(x, y, z));
+}
 vec3 ToEuler(const quat& q);  // each component in [0, 360)
 
 }  // namespace math

@@ -23,12 +23,12 @@ class Methods {
   explicit Methods(std::vector<MethodInfo>& out) : out_(out) {}
 
   template <class C, class R>
-    requires std::is_base_of_v<C, T>
+  requires std::is_base_of_v<C, T>
   void operator()(std::string name, R (C::*fn)()) {
     Add(std::move(name), [fn](Component& c, const Value&) { (static_cast<C&>(static_cast<T&>(c)).*fn)(); });
   }
   template <class C, class R, class A>
-    requires std::is_base_of_v<C, T>
+  requires std::is_base_of_v<C, T>
   void operator()(std::string name, R (C::*fn)(A)) {
     Add(std::move(name), [fn](Component& c, const Value& v) {
       (static_cast<C&>(static_cast<T&>(c)).*fn)(v.template As<std::remove_cvref_t<A>>());

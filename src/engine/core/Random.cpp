@@ -7,7 +7,9 @@ std::mt19937_64& Random::Generator() {
   return gen;
 }
 
-void Random::Seed(uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(uint64_t seed) {
+  Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -23,7 +25,9 @@ float Random::Range(float min, float max) {
   return std::clamp(v, min, max);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+  return Range(0.0f, 1.0f);
+}
 
 vec2 Random::InsideUnitCircle() {
   float angle = Range(0.0f, 2.0f * kPi);
@@ -31,6 +35,8 @@ vec2 Random::InsideUnitCircle() {
   return {std::cos(angle) * r, std::sin(angle) * r};
 }
 
-bool Random::Chance(float probability) { return Value() < probability; }
+bool Random::Chance(float probability) {
+  return Value() < probability;
+}
 
 }  // namespace engine

@@ -17,10 +17,7 @@ class Ref {
   Ref(T* p) { Reset(p); }
   Ref(T& p) { Reset(&p); }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) {
-    Reset(other.get());
-  }
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Reset(other.get()); }
 
   void Reset(T* p = nullptr) {
     ptr_ = p;

@@ -12,7 +12,16 @@ namespace engine {
 class Component;
 struct RoutineState;
 
-enum class WaitKind : uint8_t { None, Seconds, RealSeconds, NextFrame, EndOfFrame, PhysicsStep, Until, Child };
+enum class WaitKind : uint8_t {
+  None,
+  Seconds,
+  RealSeconds,
+  NextFrame,
+  EndOfFrame,
+  PhysicsStep,
+  Until,
+  Child
+};
 
 class Routine {
  public:
@@ -81,15 +90,25 @@ struct BasicWait {
 };
 
 // Waits this many seconds of game time (stands still while the time scale is 0).
-inline BasicWait<WaitKind::Seconds> WaitSeconds(float s) { return {s}; }
+inline BasicWait<WaitKind::Seconds> WaitSeconds(float s) {
+  return {s};
+}
 // Waits this many seconds of real time.
-inline BasicWait<WaitKind::RealSeconds> WaitRealSeconds(float s) { return {s}; }
+inline BasicWait<WaitKind::RealSeconds> WaitRealSeconds(float s) {
+  return {s};
+}
 // Resumes on the next frame.
-inline BasicWait<WaitKind::NextFrame> NextFrame() { return {}; }
+inline BasicWait<WaitKind::NextFrame> NextFrame() {
+  return {};
+}
 // Resumes after this frame has been drawn.
-inline BasicWait<WaitKind::EndOfFrame> EndOfFrame() { return {}; }
+inline BasicWait<WaitKind::EndOfFrame> EndOfFrame() {
+  return {};
+}
 // Resumes after the next physics step.
-inline BasicWait<WaitKind::PhysicsStep> NextPhysicsStep() { return {}; }
+inline BasicWait<WaitKind::PhysicsStep> NextPhysicsStep() {
+  return {};
+}
 
 struct WaitUntil {
   std::function<bool()> predicate;
@@ -108,7 +127,9 @@ struct Routine::ChildAwaiter {
   bool await_suspend(Routine::Handle h) { return detail::StartChild(h.promise().state, std::move(child)); }
   void await_resume() const noexcept {}
 };
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+  return ChildAwaiter{std::move(*this)};
+}
 
 // Waits until a routine started elsewhere has ended.
 struct WaitFor {

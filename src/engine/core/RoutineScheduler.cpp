@@ -40,7 +40,9 @@ RoutineState* RoutineScheduler::State(RoutineHandle h) const {
   return (s->inUse && s->generation == h.generation) ? s : nullptr;
 }
 
-bool RoutineScheduler::Running(RoutineHandle h) const { return State(h) != nullptr; }
+bool RoutineScheduler::Running(RoutineHandle h) const {
+  return State(h) != nullptr;
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine r) {
   Routine::Handle h = r.Release();
@@ -100,19 +102,28 @@ void RoutineScheduler::StopAll(Component* owner) {
 bool RoutineScheduler::Ready(RoutineState* s, WaitKind phase) const {
   int64_t frame = Time::frameCount();
   switch (s->wait) {
-    case WaitKind::PhysicsStep: return phase == WaitKind::PhysicsStep && physicsSteps_ > s->waitStep;
-    case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
-    default: break;
+    case WaitKind::PhysicsStep:
+      return phase == WaitKind::PhysicsStep && physicsSteps_ > s->waitStep;
+    case WaitKind::EndOfFrame:
+      return phase == WaitKind::EndOfFrame;
+    default:
+      break;
   }
   if (phase != WaitKind::NextFrame || frame <= s->waitFrame) return false;
   switch (s->wait) {
     case WaitKind::None:
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return Time::time() >= s->until;
-    case WaitKind::RealSeconds: return Time::unscaledTime() >= s->until;
-    case WaitKind::Until: return !s->predicate || s->predicate();
-    case WaitKind::Child: return !Running(s->target);
-    default: return false;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::Seconds:
+      return Time::time() >= s->until;
+    case WaitKind::RealSeconds:
+      return Time::unscaledTime() >= s->until;
+    case WaitKind::Until:
+      return !s->predicate || s->predicate();
+    case WaitKind::Child:
+      return !Running(s->target);
+    default:
+      return false;
   }
 }
 
@@ -146,8 +157,12 @@ void RoutineScheduler::ResumeAfterPhysicsStep() {
   ++physicsSteps_;
   Pass(WaitKind::PhysicsStep);
 }
-void RoutineScheduler::ResumeFrame() { Pass(WaitKind::NextFrame); }
-void RoutineScheduler::ResumeEndOfFrame() { Pass(WaitKind::EndOfFrame); }
+void RoutineScheduler::ResumeFrame() {
+  Pass(WaitKind::NextFrame);
+}
+void RoutineScheduler::ResumeEndOfFrame() {
+  Pass(WaitKind::EndOfFrame);
+}
 
 void RoutineScheduler::Clear() {
   for (size_t i = 0; i < active_.size(); ++i)
@@ -191,7 +206,9 @@ bool WaitOn(RoutineState* s, RoutineHandle other) {
 
 }  // namespace detail
 
-bool RoutineHandle::Running() const { return RoutineScheduler::Get().Running(*this); }
+bool RoutineHandle::Running() const {
+  return RoutineScheduler::Get().Running(*this);
+}
 
 void Routine::promise_type::Final::await_suspend(std::coroutine_handle<promise_type>) noexcept {}
 

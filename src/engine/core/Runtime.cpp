@@ -357,10 +357,13 @@ void Runtime::AddSystem(System* s) {
   SortSystems();
 }
 
-void Runtime::RemoveSystem(System* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
+void Runtime::RemoveSystem(System* s) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
+}
 
 void Runtime::SortSystems() {
-  std::stable_sort(systems_.begin(), systems_.end(), [](System* a, System* b) { return a->order() < b->order(); });
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](System* a, System* b) { return a->order() < b->order(); });
 }
 
 void Runtime::SetFocus(bool focused) {
@@ -492,6 +495,8 @@ void SendNamed(SceneObject& obj, std::string_view method, const Value& arg) {
       if (!c->IsDestroyed()) c->Call(method, arg);
 }
 
-RoutineHandle StartRoutine(Routine r) { return RoutineScheduler::Get().Start(nullptr, std::move(r)); }
+RoutineHandle StartRoutine(Routine r) {
+  return RoutineScheduler::Get().Start(nullptr, std::move(r));
+}
 
 }  // namespace engine

@@ -133,13 +133,19 @@ class Runtime {
 inline SceneObject& Create(std::string name, SceneObject* parent = nullptr) {
   return Runtime::Get().Create(std::move(name), parent);
 }
-inline SceneObject& Clone(const SceneObject& original, vec3 position, quat rotation, SceneObject* parent = nullptr,
-                          bool active = true) {
+inline SceneObject& Clone(const SceneObject& original, vec3 position, quat rotation,
+                          SceneObject* parent = nullptr, bool active = true) {
   return Runtime::Get().Clone(original, position, rotation, parent, active);
 }
-inline void Destroy(SceneObject& obj, float delay = 0.0f) { Runtime::Get().Destroy(obj, delay); }
-inline void Destroy(Component& c) { Runtime::Get().Destroy(c); }
-inline void KeepAcrossScenes(SceneObject& obj) { Runtime::Get().KeepAcrossScenes(obj); }
+inline void Destroy(SceneObject& obj, float delay = 0.0f) {
+  Runtime::Get().Destroy(obj, delay);
+}
+inline void Destroy(Component& c) {
+  Runtime::Get().Destroy(c);
+}
+inline void KeepAcrossScenes(SceneObject& obj) {
+  Runtime::Get().KeepAcrossScenes(obj);
+}
 template <class T>
 T* FindFirst(bool includeInactive = false) {
   return Runtime::Get().FindFirst<T>(includeInactive);
@@ -148,8 +154,12 @@ template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {
   return Runtime::Get().FindAll<T>(includeInactive);
 }
-inline SceneObject* FindByName(std::string_view name) { return Runtime::Get().FindByName(name); }
-inline SceneObject* FindByTag(std::string_view tag) { return Runtime::Get().FindByTag(tag); }
+inline SceneObject* FindByName(std::string_view name) {
+  return Runtime::Get().FindByName(name);
+}
+inline SceneObject* FindByTag(std::string_view tag) {
+  return Runtime::Get().FindByTag(tag);
+}
 RoutineHandle StartRoutine(Routine r);  // ownerless, for engine services
 
 // Calls `fn` on every component implementing T on an active object (enabled or not). The set is

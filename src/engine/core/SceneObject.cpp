@@ -30,7 +30,8 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> c) {
   if (activeInHierarchy_) {
     ref.created_ = true;
     ref.OnCreate();
-    if (ref.enabled_ && !ref.live_ && activeInHierarchy_ && !ref.destroyPending_) Runtime::Get().Activate(ref);
+    if (ref.enabled_ && !ref.live_ && activeInHierarchy_ && !ref.destroyPending_)
+      Runtime::Get().Activate(ref);
   }
   return ref;
 }

@@ -106,7 +106,8 @@ class SceneObject : public Object {
     if (!top && !includeInactive && !activeInHierarchy_ && !isTemplate_) return;
     if (top && !includeInactive && !activeInHierarchy_ && !isTemplate_) return;
     for (T* t : GetAll<T>()) out.push_back(t);
-    for (Transform* c : transform_.children()) c->object().template CollectInChildren<T>(out, includeInactive, false);
+    for (Transform* c : transform_.children())
+      c->object().template CollectInChildren<T>(out, includeInactive, false);
   }
   template <class T>
   static void TypeOf();

@@ -28,8 +28,12 @@ void Transform::SetLocalRotation(quat q) {
   MarkDirty();
 }
 
-vec3 Transform::localEulerAngles() const { return math::ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(vec3 d) { SetLocalRotation(math::Euler(d)); }
+vec3 Transform::localEulerAngles() const {
+  return math::ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(vec3 d) {
+  SetLocalRotation(math::Euler(d));
+}
 
 void Transform::SetLocalScale(vec3 s) {
   localScale_ = s;
@@ -47,7 +51,9 @@ const mat4& Transform::localToWorld() const {
   return world_;
 }
 
-vec3 Transform::position() const { return vec3(localToWorld()[3]); }
+vec3 Transform::position() const {
+  return vec3(localToWorld()[3]);
+}
 
 void Transform::SetPosition(vec3 p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
@@ -61,8 +67,12 @@ void Transform::SetRotation(quat q) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-vec3 Transform::eulerAngles() const { return math::ToEuler(rotation()); }
-void Transform::SetEulerAngles(vec3 d) { SetRotation(math::Euler(d)); }
+vec3 Transform::eulerAngles() const {
+  return math::ToEuler(rotation());
+}
+void Transform::SetEulerAngles(vec3 d) {
+  SetRotation(math::Euler(d));
+}
 
 void Transform::SetPositionAndRotation(vec3 p, quat q) {
   SetRotation(q);
@@ -90,13 +100,17 @@ void Transform::Rotate(vec3 eulerDegrees, Space space) {
     SetRotation(q * rotation());
 }
 
-vec3 Transform::TransformPoint(vec3 p) const { return vec3(localToWorld() * vec4(p, 1.0f)); }
+vec3 Transform::TransformPoint(vec3 p) const {
+  return vec3(localToWorld() * vec4(p, 1.0f));
+}
 
 vec3 Transform::InverseTransformPoint(vec3 p) const {
   return vec3(glm::inverse(localToWorld()) * vec4(p, 1.0f));
 }
 
-vec3 Transform::TransformVector(vec3 v) const { return vec3(localToWorld() * vec4(v, 0.0f)); }
+vec3 Transform::TransformVector(vec3 v) const {
+  return vec3(localToWorld() * vec4(v, 0.0f));
+}
 
 Transform& Transform::root() {
   Transform* t = this;

@@ -27,7 +27,9 @@ void Types::Inherit(TypeInfo& info, const TypeInfo& base) {
     if (!info.FindMethod(m.name)) info.methods.push_back(m);
 }
 
-void Types::Unname(const std::string& name) { ByName().erase(name); }
+void Types::Unname(const std::string& name) {
+  ByName().erase(name);
+}
 
 const TypeInfo* Types::Find(std::string_view name) {
   auto& m = ByName();

@@ -57,11 +57,11 @@ class Types {
     info->name = typeid(T).name();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
       info->create = [] { return std::unique_ptr<Component>(new T()); };
-    if constexpr (requires(Fields<T>& f) { T::DeclareFields(f); }) {
+    if constexpr (requires(Fields<T> & f) { T::DeclareFields(f); }) {
       Fields<T> f(info->fields);
       T::DeclareFields(f);
     }
-    if constexpr (requires(Methods<T>& m) { T::DeclareMethods(m); }) {
+    if constexpr (requires(Methods<T> & m) { T::DeclareMethods(m); }) {
       Methods<T> m(info->methods);
       T::DeclareMethods(m);
     }

@@ -10,7 +10,9 @@ World::World(uint64_t seed) {
   Random::Seed(seed);
 }
 
-World::~World() { Runtime::Get().Reset(); }
+World::~World() {
+  Runtime::Get().Reset();
+}
 
 SceneObject& World::Create(std::string name, SceneObject* parent) {
   return Runtime::Get().Create(std::move(name), parent);

@@ -65,52 +65,52 @@ TEST_P(Lifecycle, CallbackOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Lifecycle,
-    ::testing::Values(
-        LifecycleCase{"CreatedActive",
-                      [](engine::testing::World& w) { w.Create().Add<Recorder>(); },
-                      2,
-                      {"r.create", "r.enable", "r.first", "r.frame", "r.late", "r.frame", "r.late"}},
-        LifecycleCase{"CreatedInactiveThenActivated",
-                      [](engine::testing::World& w) {
-                        auto& o = w.Create();
-                        o.SetActive(false);
-                        o.Add<Recorder>();
-                        journal.push_back("added");
-                        o.SetActive(true);
-                      },
-                      1,
-                      {"added", "r.create", "r.enable", "r.first", "r.frame", "r.late"}},
-        LifecycleCase{"CreatedDisabledComponent",
-                      [](engine::testing::World& w) {
-                        auto& o = w.Create();
-                        o.SetActive(false);
-                        o.Add<Recorder>().SetEnabled(false);
-                        o.SetActive(true);
-                      },
-                      1,
-                      {"r.create"}},
-        LifecycleCase{"CreatedInsideOnCreate",
-                      [](engine::testing::World& w) { w.Create().Add<CreatesInOnCreate>(); },
-                      1,
-                      {"i.create", "i.enable", "i.first", "i.frame", "i.late"}},
-        LifecycleCase{"CreatedDuringOnFrame",
-                      [](engine::testing::World& w) { w.Create().Add<Spawner>(); },
-                      2,
-                      // made during frame 1: OnCreate/OnEnable at once, its first frame update
-                      // waits for frame 2
-                      {"s.create", "s.enable", "s.first", "s.frame", "s.late"}},
-        LifecycleCase{"DeactivatedAndDestroyed",
-                      [](engine::testing::World& w) {
-                        auto& o = w.Create();
-                        o.Add<Recorder>();
-                        o.SetActive(false);
-                        o.SetActive(true);
-                        Destroy(o);
-                        journal.push_back("marked");
-                      },
-                      1,
-                      {"r.create", "r.enable", "r.disable", "r.enable", "marked", "r.first", "r.frame",
-                       "r.late", "r.disable", "r.destroy"}}),
+    ::testing::Values(LifecycleCase{"CreatedActive",
+                                    [](engine::testing::World& w) { w.Create().Add<Recorder>(); },
+                                    2,
+                                    {"r.create", "r.enable", "r.first", "r.frame", "r.late", "r.frame",
+                                     "r.late"}},
+                      LifecycleCase{"CreatedInactiveThenActivated",
+                                    [](engine::testing::World& w) {
+                                      auto& o = w.Create();
+                                      o.SetActive(false);
+                                      o.Add<Recorder>();
+                                      journal.push_back("added");
+                                      o.SetActive(true);
+                                    },
+                                    1,
+                                    {"added", "r.create", "r.enable", "r.first", "r.frame", "r.late"}},
+                      LifecycleCase{"CreatedDisabledComponent",
+                                    [](engine::testing::World& w) {
+                                      auto& o = w.Create();
+                                      o.SetActive(false);
+                                      o.Add<Recorder>().SetEnabled(false);
+                                      o.SetActive(true);
+                                    },
+                                    1,
+                                    {"r.create"}},
+                      LifecycleCase{"CreatedInsideOnCreate",
+                                    [](engine::testing::World& w) { w.Create().Add<CreatesInOnCreate>(); },
+                                    1,
+                                    {"i.create", "i.enable", "i.first", "i.frame", "i.late"}},
+                      LifecycleCase{"CreatedDuringOnFrame",
+                                    [](engine::testing::World& w) { w.Create().Add<Spawner>(); },
+                                    2,
+                                    // made during frame 1: OnCreate/OnEnable at once, its first frame update
+                                    // waits for frame 2
+                                    {"s.create", "s.enable", "s.first", "s.frame", "s.late"}},
+                      LifecycleCase{"DeactivatedAndDestroyed",
+                                    [](engine::testing::World& w) {
+                                      auto& o = w.Create();
+                                      o.Add<Recorder>();
+                                      o.SetActive(false);
+                                      o.SetActive(true);
+                                      Destroy(o);
+                                      journal.push_back("marked");
+                                    },
+                                    1,
+                                    {"r.create", "r.enable", "r.disable", "r.enable", "marked", "r.first",
+                                     "r.frame", "r.late", "r.disable", "r.destroy"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Lifecycle, ChildrenFollowParentActivation) {

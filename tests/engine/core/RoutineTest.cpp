@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/CallScheduler.h"
 #include "engine/core/Event.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Runtime.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
