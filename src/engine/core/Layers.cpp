@@ -4,22 +4,28 @@
 
 namespace engine {
 
+namespace {
+std::array<std::string, 32> DefaultNames() {
+  std::array<std::string, 32> n;
+  n[0] = "Default";
+  n[1] = "TransparentFX";
+  n[2] = "Ignore Raycast";
+  n[4] = "Water";
+  n[5] = "UI";
+  return n;
+}
+std::vector<std::string> DefaultTags() {
+  return {"Untagged", "Player", "MainCamera", "Respawn", "Finish", "EditorOnly", "GameController"};
+}
+}  // namespace
+
 std::array<std::string, 32>& Layers::Names() {
-  static std::array<std::string, 32> names = [] {
-    std::array<std::string, 32> n;
-    n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
-    return n;
-  }();
+  static std::array<std::string, 32> names = DefaultNames();
   return names;
 }
 
 std::vector<std::string>& Layers::TagList() {
-  static std::vector<std::string> tags = {"Untagged", "Player",     "MainCamera",    "Respawn",
-                                          "Finish",   "EditorOnly", "GameController"};
+  static std::vector<std::string> tags = DefaultTags();
   return tags;
 }
 
@@ -41,13 +47,8 @@ void Layers::SetName(int index, std::string name) {
 }
 
 void Layers::Reset() {
-  Names() = {};
-  Names()[0] = "Default";
-  Names()[1] = "TransparentFX";
-  Names()[2] = "Ignore Raycast";
-  Names()[4] = "Water";
-  Names()[5] = "UI";
-  TagList() = {"Untagged", "Player", "MainCamera", "Respawn", "Finish", "EditorOnly", "GameController"};
+  Names() = DefaultNames();
+  TagList() = DefaultTags();
 }
 
 bool Layers::IsTag(const std::string& tag) {
