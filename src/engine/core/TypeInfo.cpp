@@ -1,5 +1,9 @@
 #include "engine/core/TypeInfo.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -48,7 +52,7 @@ const TypeInfo& Types::Of(const Component& c) {
   // A type created without Add<T> or registration (should not happen): describe it minimally.
   auto info = std::make_unique<TypeInfo>();
   info->type = typeid(c);
-  info->name = typeid(c).name();
+  info->name = ReadableName(typeid(c));
   TypeInfo& ref = *info;
   ByType().emplace(typeid(c), std::move(info));
   return ref;
@@ -57,6 +61,14 @@ const TypeInfo& Types::Of(const Component& c) {
 std::vector<const TypeInfo*> Types::All() {
   std::vector<const TypeInfo*> out;
   for (auto& [k, v] : ByName()) out.push_back(v);
+  return out;
+}
+
+std::string Types::ReadableName(const std::type_info& t) {
+  int status = 0;
+  char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+  std::string out = (status == 0 && d) ? d : t.name();
+  std::free(d);
   return out;
 }
 

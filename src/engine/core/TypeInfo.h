@@ -54,7 +54,7 @@ class Types {
     if (it != map.end()) return *it->second;
     auto info = std::make_unique<TypeInfo>();
     info->type = typeid(T);
-    info->name = typeid(T).name();
+    info->name = ReadableName(typeid(T));
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
       info->create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (requires(Fields<T> & f) { T::DeclareFields(f); }) {
@@ -74,6 +74,8 @@ class Types {
   static const TypeInfo* Find(const std::type_info& t);
   static const TypeInfo& Of(const Component& c);
   static std::vector<const TypeInfo*> All();
+  // The C++ name of a type, for messages about types that were never registered by name.
+  static std::string ReadableName(const std::type_info& t);
 
  private:
   static void Inherit(TypeInfo& info, const TypeInfo& base);
