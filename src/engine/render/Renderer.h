@@ -1,0 +1,100 @@
+#pragma once
+// Draws the frame: the world through the main camera, then the overlays (interface, diagnostics).
+// Two backends: a window with SDL's GPU renderer (resizable, vsync, letterboxed to 16:9, F11
+// toggles full screen) and an offscreen software renderer on a surface for headless runs, where
+// screenshots work with no display.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+// Drawn after the world, in pixels of the game view; lower order first.
+class IOverlay {
+ public:
+  virtual ~IOverlay() = default;
+  virtual void DrawOverlay(Graphics& g) = 0;
+  virtual int overlayOrder() const { return 0; }
+};
+
+class Renderer : public System {
+ public:
+  // A window of w x h pixels; null (and a log line) when no display can be opened.
+  static std::unique_ptr<Renderer> CreateWindow(const std::string& title, int w, int h, bool fullscreen = false,
+                                                bool vsync = true);
+  // An offscreen picture of w x h pixels.
+  static std::unique_ptr<Renderer> CreateHeadless(int w, int h);
+  // The renderer that exists (the last created), or null.
+  static Renderer* Current();
+
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void Render() override;
+  int order() const override { return 100; }
+
+  // Draws the current scene into the back buffer without presenting (tests, tools).
+  void DrawFrame();
+
+  // Writes a PNG of the frame numbered `frame` (1 = the first frame run after this call's frame
+  // count 0; <= 0 = the next frame drawn) once it has been drawn.
+  void RequestScreenshot(std::string path, int64_t frame = 0);
+  bool screenshotPending() const { return !shotPath_.empty(); }
+  // Writes the last drawn frame now. False (and a log line) when it cannot.
+  bool SaveScreenshot(const std::string& path);
+  // A copy of the last drawn frame (RGBA); the caller frees it.
+  SDL_Surface* ReadPixels();
+
+  void ToggleFullscreen();
+  void SetFullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
+  void SetWindowSize(int w, int h);
+  // Window events the main loop may forward (F11); also watched by itself.
+  bool HandleEvent(const SDL_Event& e);
+
+  bool headless() const { return window_ == nullptr; }
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* sdl() const { return sdl_; }
+  Graphics& graphics() { return g_; }
+  int viewWidth() const { return view_.w; }
+  int viewHeight() const { return view_.h; }
+  // Where the game view sits in the window (letterbox), in window pixels.
+  SDL_Rect viewport() const { return view_; }
+  // Window coordinates (top-left origin, as SDL reports the mouse) to screen points.
+  bool WindowToScreen(float wx, float wy, float& sx, float& sy) const;
+
+  void AddOverlay(IOverlay* o);
+  void RemoveOverlay(IOverlay* o);
+
+  struct Stats {
+    int drawn = 0, culled = 0, drawCalls = 0, quads = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  Renderer() = default;
+  void UpdateViewport();
+  static int Watch(void* self, SDL_Event* e);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  SDL_Surface* target_ = nullptr;  // headless
+  bool fullscreen_ = false;
+  bool toggleRequested_ = false;
+  bool videoInit_ = false;
+  SDL_Rect view_{0, 0, 0, 0};
+  Graphics g_;
+  std::vector<IOverlay*> overlays_;
+  std::string shotPath_;
+  int64_t shotFrame_ = 0;
+  Stats stats_;
+};
+
+}  // namespace engine

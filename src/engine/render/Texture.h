@@ -1,0 +1,51 @@
+#pragma once
+// A picture in memory (an SDL surface, RGBA) and its copies on the GPU, made on first use for each
+// renderer. Pictures loaded from files are shared by path.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture {
+ public:
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Loads a PNG (path relative to the assets folder, or absolute). Logs and returns null on failure.
+  static std::shared_ptr<Texture> Load(const std::string& path);
+  // Takes ownership of the surface (converted to RGBA).
+  static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+  // A picture of one colour, for tests and plain shapes.
+  static std::shared_ptr<Texture> Solid(int w, int h, SDL_Color c, std::string name = "solid");
+  // A 1x1 white picture shared by untextured draws.
+  static std::shared_ptr<Texture> White();
+
+  // Resolves a path against the assets folder (absolute paths stay).
+  static std::string ResolvePath(const std::string& path);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  SDL_Surface* surface() const { return surface_; }
+
+  // The picture on `r`; `white` gives a copy with every visible pixel white (flash effects).
+  SDL_Texture* Get(SDL_Renderer* r, bool white = false);
+
+  // A renderer is about to be destroyed: drop every GPU copy made for it.
+  static void ReleaseAll(SDL_Renderer* r);
+  static void ClearCache();
+
+ private:
+  Texture() = default;
+  SDL_Surface* surface_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::string name_;
+  SDL_Renderer* owner_ = nullptr;
+  SDL_Texture* gpu_ = nullptr;
+  SDL_Texture* gpuWhite_ = nullptr;
+};
+
+}  // namespace engine
