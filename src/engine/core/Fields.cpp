@@ -28,7 +28,7 @@ void FieldContext::ResolveObject(const Json&, std::function<void(SceneObject*)>)
   Warn("object references cannot be resolved here");
 }
 
-void FieldContext::ResolveComponent(const Json&, const std::type_info&, std::function<void(Component*)>) {
+void FieldContext::ResolveComponent(const Json&, const std::type_info&, std::function<bool(Component*)>) {
   Warn("component references cannot be resolved here");
 }
 

@@ -55,9 +55,10 @@ class FieldContext {
   virtual void Warn(const std::string& message);
   // `value` names another object of the same file by relative path, or a template by name.
   virtual void ResolveObject(const Json& value, std::function<void(SceneObject*)> set);
-  // Same, for a component of type `type` on the named object.
+  // Same, for a component of type `type` on the named object. `set` answers whether the component
+  // offered is of the wanted type (an interface cannot be tested through `type` alone).
   virtual void ResolveComponent(const Json& value, const std::type_info& type,
-                                std::function<void(Component*)> set);
+                                std::function<bool(Component*)> set);
   virtual std::shared_ptr<void> LoadAsset(const std::type_info& type, const std::string& path);
   virtual int LayerIndex(const std::string& name);
   int warnings = 0;
@@ -358,7 +359,10 @@ requires(!std::is_same_v<T, SceneObject>) struct FieldTraits<Ref<T>> {
       return true;
     }
     if (!j.is_string() && !j.is_object()) return false;
-    ctx.ResolveComponent(j, typeid(T), [&v](Component* c) { v = c ? dynamic_cast<T*>(c) : nullptr; });
+    ctx.ResolveComponent(j, typeid(T), [&v](Component* c) {
+      v = c ? dynamic_cast<T*>(c) : nullptr;
+      return v.get() != nullptr;
+    });
     return true;
   }
   static Json Write(const Ref<T>& v) {
@@ -435,6 +439,11 @@ struct FieldTraits<std::vector<V>> {
       }
       return true;
     } else {
+      // A record element may leave a reference to resolve later in `out`, so make sure no element
+      // fails before reading any of them.
+      if constexpr (Inner::kKind == FieldKind::Record)
+        for (auto& e : j)
+          if (!e.is_object()) return false;
       std::vector<V> out(j.size());
       for (size_t i = 0; i < j.size(); ++i) {
         ctx.path.push_back(std::to_string(i));

@@ -20,8 +20,8 @@ enum class TileShape : uint8_t {
 
 struct TileInfo {
   TileShape shape = TileShape::Empty;
-  float slopeAngle = 45.0f;   // degrees, for Slope: 45 = one tile up per tile across
-  bool slopeRising = true;    // true: low on the left, high on the right
+  float slopeAngle = 45.0f;  // degrees, for Slope: 45 = one tile up per tile across
+  bool slopeRising = true;   // true: low on the left, high on the right
   // Image of the tile: index of its tileset in TileLayer::tilesets and the tile's id there.
   int tileset = -1;
   int localId = -1;
@@ -37,18 +37,21 @@ struct TilesetImage {
 };
 
 struct TileLayer {
+  // A tile layer is shared like an asset: copies of a level share one layer.
+  static constexpr const char* kAssetKind = "TileLayer";
+  std::string assetPath;  // "levels/level_01.tmj#Ground"
   std::string name;
-  int width = 0, height = 0;        // in tiles
-  float tileSize = 1.0f;            // world units per tile (32 px = 1 unit)
-  vec2 origin{0.0f};                // world position of the bottom-left corner of cell (0, height-1)
-  std::vector<uint32_t> cells;      // row-major from the top row; 0 = empty, else index into `tiles` + 1
-  std::vector<TileInfo> tiles;      // distinct tiles used by the layer
-  std::vector<uint8_t> flipX;       // per cell, 1 when drawn mirrored horizontally
+  int width = 0, height = 0;    // in tiles
+  float tileSize = 1.0f;        // world units per tile (32 px = 1 unit)
+  vec2 origin{0.0f};            // world position of the bottom-left corner of cell (0, height-1)
+  std::vector<uint32_t> cells;  // row-major from the top row; 0 = empty, else index into `tiles` + 1
+  std::vector<TileInfo> tiles;  // distinct tiles used by the layer
+  std::vector<uint8_t> flipX;   // per cell, 1 when drawn mirrored horizontally
   std::vector<uint8_t> flipY;
   std::shared_ptr<std::vector<TilesetImage>> tilesets;
   Color tint = Color::White();
   float opacity = 1.0f;
-  bool collides = true;             // ground and one-way layers; decoration layers do not
+  bool collides = true;  // ground and one-way layers; decoration layers do not
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
 
