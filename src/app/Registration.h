@@ -1,0 +1,4 @@
+#pragma once
+// Each game area registers its component types by the names data uses.
+
+void RegisterCoreTypes();
