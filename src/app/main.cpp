@@ -2,9 +2,8 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 
 int main(int argc, char** argv) {
   auto cli = game::ParseCommandLine(argc, argv);
@@ -13,12 +12,8 @@ int main(int argc, char** argv) {
     std::fputc('\n', cli.exitCode == 0 ? stdout : stderr);
     return cli.exitCode;
   }
-  const engine::AppOptions& o = cli.options;
-  if (o.seed) engine::Random::Seed(*o.seed);
-  engine::log::Info("Scrollbound starting{}", o.headless ? " (headless)" : "");
-  for (int64_t frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
-    engine::Runtime::Get().Frame(1.0f / 60.0f);
-    if (o.frames < 0 && frame >= 600) break;  // until the window loop exists
-  }
-  return 0;
+  engine::Application app(cli.options);
+  if (!app.Init()) return 1;
+  engine::log::Info("Scrollbound starting{}", app.options().headless ? " (headless)" : "");
+  return app.Run(nullptr);
 }

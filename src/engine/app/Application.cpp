@@ -1,0 +1,99 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+
+#include "engine/app/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+Application* current = nullptr;
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+}  // namespace
+
+Application::Application(AppOptions options) : options_(std::move(options)) {
+  current = this;
+}
+
+Application::~Application() {
+  Runtime::Get().Reset();
+  if (renderer_) Runtime::Get().RemoveSystem(renderer_.get());
+  renderer_.reset();
+  if (current == this) current = nullptr;
+}
+
+Application* Application::Current() {
+  return current;
+}
+
+bool Application::Init() {
+  if (options_.seed) Random::Seed(*options_.seed);
+  if (!options_.dataDir.empty()) SettingsStore::SetDataFolder(options_.dataDir);
+  SettingsStore::Instance().OpenDataFolder();  // on failure the game goes on in memory (logged)
+
+  if (!options_.headless) {
+    renderer_ = Renderer::CreateWindow("Scrollbound", options_.windowWidth, options_.windowHeight,
+                                       options_.fullscreen);
+    if (!renderer_) log::Warn("No window could be opened; running headless");
+  }
+  if (!renderer_) {
+    options_.headless = true;
+    renderer_ = Renderer::CreateHeadless(options_.windowWidth, options_.windowHeight);
+  }
+  if (!renderer_) {
+    log::Error("No renderer could be made, not even offscreen");
+    return false;
+  }
+  Runtime::Get().AddSystem(renderer_.get());
+  if (!options_.screenshotFile.empty() && options_.screenshotFrame >= 0)
+    renderer_->RequestScreenshot(options_.screenshotFile, options_.screenshotFrame);
+  return true;
+}
+
+bool Application::PumpEvents() {
+  if (options_.headless) return true;
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Runtime::Get().SetFocus(false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::Get().SetFocus(true);
+    }
+    renderer_->HandleEvent(e);
+  }
+  return open;
+}
+
+int Application::Run(const std::function<void()>& start) {
+  if (start) start();
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  for (int64_t frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
+    if (!PumpEvents()) break;
+    float dt = kHeadlessFrame;
+    if (!options_.headless) {
+      uint64_t now = SDL_GetPerformanceCounter();
+      dt = static_cast<float>((now - last) / freq);
+      last = now;
+      if (frame == 0) dt = kHeadlessFrame;
+    }
+    Runtime::Get().Frame(dt);
+  }
+  // A screenshot of the last frame is written once the loop ends.
+  if (!options_.screenshotFile.empty() && options_.screenshotFrame < 0 &&
+      !renderer_->SaveScreenshot(options_.screenshotFile))
+    return 1;
+  if (renderer_->screenshotPending()) {
+    log::Error("Frame {} was never reached; no screenshot written to {}", options_.screenshotFrame,
+               options_.screenshotFile);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace engine
