@@ -15,7 +15,9 @@ std::vector<Camera*>& Cameras() {
 }
 }  // namespace
 
-const std::vector<Camera*>& Camera::all() { return Cameras(); }
+const std::vector<Camera*>& Camera::all() {
+  return Cameras();
+}
 
 Camera* Camera::main() {
   Camera* first = nullptr;
@@ -27,18 +29,28 @@ Camera* Camera::main() {
   return first;
 }
 
-Camera::~Camera() { OnDisable(); }
+Camera::~Camera() {
+  OnDisable();
+}
 
-void Camera::OnEnable() { Cameras().push_back(this); }
+void Camera::OnEnable() {
+  Cameras().push_back(this);
+}
 void Camera::OnDisable() {
   auto& c = Cameras();
   c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+  return Screen::width();
+}
+int Camera::pixelHeight() const {
+  return Screen::height();
+}
 
-vec2 Camera::viewCenter() const { return vec2(transform().position()) + ScreenShake::Offset(); }
+vec2 Camera::viewCenter() const {
+  return vec2(transform().position()) + ScreenShake::Offset();
+}
 
 void Camera::ViewBounds(vec2& min, vec2& max) const {
   vec2 c = viewCenter();

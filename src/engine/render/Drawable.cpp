@@ -14,9 +14,13 @@ std::vector<Drawable*>& List() {
 uint64_t nextSequence = 1;
 }  // namespace
 
-vec2 RenderContext::ToPixel(vec2 world) const { return camera.WorldToPixel(world); }
+vec2 RenderContext::ToPixel(vec2 world) const {
+  return camera.WorldToPixel(world);
+}
 
-const std::vector<Drawable*>& Drawable::All() { return List(); }
+const std::vector<Drawable*>& Drawable::All() {
+  return List();
+}
 
 Drawable::~Drawable() {
   auto& l = List();

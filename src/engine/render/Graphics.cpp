@@ -33,11 +33,13 @@ void Graphics::Push(const vec2 p[4], const vec2 uv[4], SDL_Color c) {
   ++quads;
 }
 
-void Graphics::Quad(Texture* tex, const SDL_Rect& src, const vec2 corners[4], Color c, bool white, vec2 uvOffset) {
+void Graphics::Quad(Texture* tex, const SDL_Rect& src, const vec2 corners[4], Color c, bool white,
+                    vec2 uvOffset) {
   if (!sdl_ || c.a <= 0.0f) return;
   Bind(tex, white);
   SDL_Color col = ToSdl(c);
-  float tw = tex ? static_cast<float>(tex->width()) : 1.0f, th = tex ? static_cast<float>(tex->height()) : 1.0f;
+  float tw = tex ? static_cast<float>(tex->width()) : 1.0f,
+        th = tex ? static_cast<float>(tex->height()) : 1.0f;
   float u0 = src.x / tw, v0 = src.y / th, du = src.w / tw, dv = src.h / th;
   if (!tex) u0 = v0 = 0, du = dv = 1;
   // Point inside the quad at (s, t), s along the top edge, t down the left edge.
@@ -55,12 +57,14 @@ void Graphics::Quad(Texture* tex, const SDL_Rect& src, const vec2 corners[4], Co
   };
   Piece xs[2], ys[2];
   int nx = 0, ny = 0;
-  if (ox <= 0.0f) xs[nx++] = {0, 1, 0, 1};
+  if (ox <= 0.0f)
+    xs[nx++] = {0, 1, 0, 1};
   else {
     xs[nx++] = {0, 1 - ox, ox, 1};
     xs[nx++] = {1 - ox, 1, 0, ox};
   }
-  if (oy <= 0.0f) ys[ny++] = {0, 1, 0, 1};
+  if (oy <= 0.0f)
+    ys[ny++] = {0, 1, 0, 1};
   else {
     // In texture rows (top-down), an upward offset oy shows rows shifted by -oy.
     float r = 1 - oy;  // top-down fraction where the picture restarts
@@ -72,18 +76,23 @@ void Graphics::Quad(Texture* tex, const SDL_Rect& src, const vec2 corners[4], Co
       const Piece& X = xs[i];
       const Piece& Y = ys[j];
       vec2 p[4] = {at(X.s0, Y.s0), at(X.s1, Y.s0), at(X.s1, Y.s1), at(X.s0, Y.s1)};
-      vec2 uv[4] = {{u0 + du * X.a0, v0 + dv * Y.a0}, {u0 + du * X.a1, v0 + dv * Y.a0},
-                    {u0 + du * X.a1, v0 + dv * Y.a1}, {u0 + du * X.a0, v0 + dv * Y.a1}};
+      vec2 uv[4] = {{u0 + du * X.a0, v0 + dv * Y.a0},
+                    {u0 + du * X.a1, v0 + dv * Y.a0},
+                    {u0 + du * X.a1, v0 + dv * Y.a1},
+                    {u0 + du * X.a0, v0 + dv * Y.a1}};
       Push(p, uv, col);
     }
 }
 
 void Graphics::Rect(Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Color c) {
-  vec2 p[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+  vec2 p[4] = {
+      {dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
   Quad(tex, src, p, c);
 }
 
-void Graphics::FillRect(const SDL_FRect& dst, Color c) { Rect(nullptr, SDL_Rect{0, 0, 1, 1}, dst, c); }
+void Graphics::FillRect(const SDL_FRect& dst, Color c) {
+  Rect(nullptr, SDL_Rect{0, 0, 1, 1}, dst, c);
+}
 
 void Graphics::Line(vec2 a, vec2 b, float width, Color ca, Color cb) {
   if (!sdl_) return;

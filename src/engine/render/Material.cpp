@@ -44,6 +44,8 @@ std::shared_ptr<Material> Material::Load(const std::string& path) {
   return m;
 }
 
-void Material::ClearCache() { Cache().clear(); }
+void Material::ClearCache() {
+  Cache().clear();
+}
 
 }  // namespace engine

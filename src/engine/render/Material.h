@@ -16,7 +16,7 @@ struct Material {
   std::string assetPath;
   std::string name = "Default";
   Color tint = Color::White();
-  float flash = 0.0f;      // 0 = the picture, 1 = a white silhouette
+  float flash = 0.0f;        // 0 = the picture, 1 = a white silhouette
   vec2 textureOffset{0.0f};  // main texture offset in texture widths/heights; wraps around
 
   static void DeclareFields(Fields<Material>& f) {

@@ -23,7 +23,9 @@ void ParticleSystem::Stop(bool clear) {
   if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+  particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
   std::uniform_real_distribution<float> u(-1.0f, 1.0f);
@@ -57,7 +59,9 @@ void ParticleSystem::Simulate(float dt) {
   if (!looping && emitClock_ >= duration) emitting_ = false;
 }
 
-void ParticleSystem::OnFrame() { Simulate(Time::deltaTime()); }
+void ParticleSystem::OnFrame() {
+  Simulate(Time::deltaTime());
+}
 
 bool ParticleSystem::Bounds(vec2& min, vec2& max) const {
   vec2 o = worldSpace ? vec2(0.0f) : vec2(transform().position());

@@ -29,7 +29,7 @@ class ParticleSystem : public Drawable {
   float startSize = 0.2f;
   float endSize = 0.0f;
   int maxParticles = 200;
-  bool worldSpace = true;  // particles stay where emitted when the object moves
+  bool worldSpace = true;          // particles stay where emitted when the object moves
   std::shared_ptr<Sprite> sprite;  // plain squares when none
 
   static void DeclareFields(Fields<ParticleSystem>& f) {
@@ -53,7 +53,7 @@ class ParticleSystem : public Drawable {
     f("sprite", &ParticleSystem::sprite);
   }
 
-  void Play();                 // starts emitting and fires the burst
+  void Play();                    // starts emitting and fires the burst
   void Stop(bool clear = false);  // stops emitting; living particles finish unless cleared
   void Clear();
   void Emit(int count);

@@ -19,7 +19,9 @@ namespace {
 Renderer* current = nullptr;
 }
 
-Renderer* Renderer::Current() { return current; }
+Renderer* Renderer::Current() {
+  return current;
+}
 
 std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w, int h, bool fullscreen,
                                                  bool vsync) {
@@ -31,8 +33,8 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
   r->videoInit_ = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 64),
-                                std::max(h, 36), flags);
+  r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(w, 64), std::max(h, 36), flags);
   if (!r->window_) {
     log::Error("Cannot open a window: {}", SDL_GetError());
     return nullptr;
@@ -125,7 +127,9 @@ void Renderer::SetFullscreen(bool on) {
   Screen::SetFullScreenFlag(on);
 }
 
-void Renderer::ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+void Renderer::ToggleFullscreen() {
+  SetFullscreen(!fullscreen_);
+}
 
 void Renderer::SetWindowSize(int w, int h) {
   if (window_ && w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
@@ -170,7 +174,9 @@ void Renderer::AddOverlay(IOverlay* o) {
   if (std::find(overlays_.begin(), overlays_.end(), o) == overlays_.end()) overlays_.push_back(o);
 }
 
-void Renderer::RemoveOverlay(IOverlay* o) { overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), o), overlays_.end()); }
+void Renderer::RemoveOverlay(IOverlay* o) {
+  overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), o), overlays_.end());
+}
 
 void Renderer::DrawFrame() {
   if (toggleRequested_) {
@@ -203,8 +209,8 @@ void Renderer::DrawFrame() {
     items.clear();
     for (Drawable* d : Drawable::All()) {
       if (!d->enabled() || d->IsDestroyed() || !d->object().activeInHierarchy()) continue;
-      items.push_back({d, SortingLayers::Order(d->sortingLayerName), d->sortingOrder, d->transform().position().z,
-                       d->enableSequence()});
+      items.push_back({d, SortingLayers::Order(d->sortingLayerName), d->sortingOrder,
+                       d->transform().position().z, d->enableSequence()});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
@@ -270,8 +276,10 @@ bool Renderer::SaveScreenshot(const std::string& path) {
   if (!s) return false;
   bool ok = IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
-  if (!ok) log::Error("{}: cannot write the screenshot: {}", path, IMG_GetError());
-  else log::Info("Screenshot written to {}", path);
+  if (!ok)
+    log::Error("{}: cannot write the screenshot: {}", path, IMG_GetError());
+  else
+    log::Info("Screenshot written to {}", path);
   return ok;
 }
 

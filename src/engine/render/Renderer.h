@@ -26,8 +26,8 @@ class IOverlay {
 class Renderer : public System {
  public:
   // A window of w x h pixels; null (and a log line) when no display can be opened.
-  static std::unique_ptr<Renderer> CreateWindow(const std::string& title, int w, int h, bool fullscreen = false,
-                                                bool vsync = true);
+  static std::unique_ptr<Renderer> CreateWindow(const std::string& title, int w, int h,
+                                                bool fullscreen = false, bool vsync = true);
   // An offscreen picture of w x h pixels.
   static std::unique_ptr<Renderer> CreateHeadless(int w, int h);
   // The renderer that exists (the last created), or null.

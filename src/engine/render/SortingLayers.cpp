@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 std::vector<std::string> Defaults() {
-  return {"Background", "Back", "Default", "Platform", "Player", "IgnoreAll", "HidingZone", "Enemy", "Foreground",
-          "Top", "UI"};
+  return {"Background", "Back",  "Default",    "Platform", "Player", "IgnoreAll",
+          "HidingZone", "Enemy", "Foreground", "Top",      "UI"};
 }
 std::vector<std::string>& List() {
   static std::vector<std::string> l = Defaults();
@@ -28,7 +28,9 @@ void SortingLayers::Set(std::vector<std::string> names) {
   Reported().clear();
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return List(); }
+const std::vector<std::string>& SortingLayers::Names() {
+  return List();
+}
 
 int SortingLayers::Order(const std::string& name) {
   const auto& l = List();

@@ -91,7 +91,8 @@ std::shared_ptr<Atlas> LoadAtlasFile(const std::string& jsonPath) {
     }
     if (f.contains("border")) {
       const Json& b = f["border"];
-      if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const Json& v) { return v.is_number(); }))
+      if (b.is_array() && b.size() == 4 &&
+          std::all_of(b.begin(), b.end(), [](const Json& v) { return v.is_number(); }))
         s->border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
       else
         log::Warn("{}: /frames/{}/border: expected [left, bottom, right, top]", full, name);

@@ -24,7 +24,7 @@ struct Sprite {
   SDL_Rect rect{0, 0, 0, 0};  // pixels of the frame in the texture (top-left origin)
   vec2 pivot{0.5f, 0.5f};     // 0..1 from the frame's bottom-left corner
   float pixelsPerUnit = 32.0f;
-  vec4 border{0.0f};          // nine-slice borders in pixels: left, bottom, right, top
+  vec4 border{0.0f};  // nine-slice borders in pixels: left, bottom, right, top
 
   // Size in world units.
   vec2 size() const { return vec2(rect.w, rect.h) / pixelsPerUnit; }

@@ -53,7 +53,8 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
   vec2 offset(0.0f);
   float flash = 0.0f;
   if (material) {
-    col = {col.r * material->tint.r, col.g * material->tint.g, col.b * material->tint.b, col.a * material->tint.a};
+    col = {col.r * material->tint.r, col.g * material->tint.g, col.b * material->tint.b,
+           col.a * material->tint.a};
     offset = material->textureOffset;
     flash = std::clamp(material->flash, 0.0f, 1.0f);
   }

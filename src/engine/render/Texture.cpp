@@ -69,7 +69,8 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
 }
 
 std::shared_ptr<Texture> Texture::Solid(int w, int h, SDL_Color c, std::string name) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
   return FromSurface(s, std::move(name));
@@ -113,6 +114,12 @@ SDL_Texture* Texture::Get(SDL_Renderer* r, bool white) {
   return slot;
 }
 
+void Texture::Invalidate() {
+  if (gpu_) SDL_DestroyTexture(gpu_);
+  if (gpuWhite_) SDL_DestroyTexture(gpuWhite_);
+  gpu_ = gpuWhite_ = nullptr;
+}
+
 void Texture::ReleaseAll(SDL_Renderer* r) {
   for (Texture* t : Live())
     if (t->owner_ == r) {
@@ -123,6 +130,8 @@ void Texture::ReleaseAll(SDL_Renderer* r) {
     }
 }
 
-void Texture::ClearCache() { Cache().clear(); }
+void Texture::ClearCache() {
+  Cache().clear();
+}
 
 }  // namespace engine

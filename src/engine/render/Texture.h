@@ -34,6 +34,9 @@ class Texture {
   // The picture on `r`; `white` gives a copy with every visible pixel white (flash effects).
   SDL_Texture* Get(SDL_Renderer* r, bool white = false);
 
+  // The surface changed: GPU copies are remade on next use.
+  void Invalidate();
+
   // A renderer is about to be destroyed: drop every GPU copy made for it.
   static void ReleaseAll(SDL_Renderer* r);
   static void ClearCache();

@@ -78,8 +78,8 @@ void TilemapRenderer::Draw(RenderContext& ctx) {
       if (tex) {
         int cols = std::max(1, set.columns);
         int col = t.localId % cols, row = t.localId / cols;
-        src = {set.margin + col * (set.tileWidth + set.spacing), set.margin + row * (set.tileHeight + set.spacing),
-               set.tileWidth, set.tileHeight};
+        src = {set.margin + col * (set.tileWidth + set.spacing),
+               set.margin + row * (set.tileHeight + set.spacing), set.tileWidth, set.tileHeight};
         if (src.x + src.w > tex->width() || src.y + src.h > tex->height()) continue;
       } else {
         tex = TileTexture(t.tileset, t.localId);

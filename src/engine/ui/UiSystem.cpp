@@ -1,0 +1,216 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/PanelGroup.h"
+
+namespace engine {
+
+namespace {
+
+UiSystem* current = nullptr;
+
+std::vector<PointerEvent>& Queue() {
+  static std::vector<PointerEvent> q;
+  return q;
+}
+
+// Root canvases (no canvas above), active and enabled, in drawing order.
+std::vector<Canvas*> Roots() {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : Canvas::all()) {
+    if (!c->enabled() || c->IsDestroyed() || !c->object().activeInHierarchy()) continue;
+    SceneObject* p = c->object().parent();
+    if (p && CanvasOf(*p)) continue;
+    roots.push_back(c);
+  }
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return roots;
+}
+
+// Every enabled graphic below the canvas in drawing order, with the groups' alpha and blocking.
+template <class F>
+void Visit(SceneObject& o, float alpha, bool blocks, F&& f) {
+  if (!o.activeInHierarchy()) return;
+  if (PanelGroup* g = o.Get<PanelGroup>(); g && g->enabled()) {
+    if (g->ignoreParentGroups) {
+      alpha = g->alpha;
+      blocks = g->blocksTouches;
+    } else {
+      alpha *= g->alpha;
+      blocks = blocks && g->blocksTouches;
+    }
+  }
+  for (auto& c : o.components())
+    if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled() && !gr->IsDestroyed())
+      f(*gr, alpha, blocks);
+  auto children = o.transform().children();
+  for (Transform* t : children) Visit(t->object(), alpha, blocks, f);
+}
+
+std::vector<IPointerHandler*> HandlersOn(SceneObject& o) {
+  std::vector<IPointerHandler*> out;
+  for (auto& c : o.components())
+    if (c->enabled() && !c->IsDestroyed())
+      if (auto* h = dynamic_cast<IPointerHandler*>(c.get())) out.push_back(h);
+  return out;
+}
+
+// The objects with handlers from `o` up to its root canvas.
+std::vector<SceneObject*> Chain(SceneObject* o) {
+  std::vector<SceneObject*> out;
+  for (SceneObject* p = o; p; p = p->parent()) {
+    if (!HandlersOn(*p).empty()) out.push_back(p);
+    if (p->Get<Canvas>() && (!p->parent() || !CanvasOf(*p->parent()))) break;
+  }
+  return out;
+}
+
+template <class M>
+void Send(SceneObject* o, M method, const PointerEvent& e) {
+  if (!o) return;
+  Ref<SceneObject> keep(o);
+  for (IPointerHandler* h : HandlersOn(*o)) {
+    if (!keep) return;
+    (h->*method)(e);
+  }
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+  current = this;
+  Runtime::Get().AddSystem(this);
+  AttachRenderer(Renderer::Current());
+}
+
+UiSystem::~UiSystem() {
+  Runtime::Get().RemoveSystem(this);
+  if (renderer_ && renderer_ == Renderer::Current()) renderer_->RemoveOverlay(this);
+  if (current == this) current = nullptr;
+  Queue().clear();
+}
+
+UiSystem* UiSystem::Current() {
+  return current;
+}
+
+void UiSystem::AttachRenderer(Renderer* r) {
+  if (renderer_ && renderer_ == Renderer::Current()) renderer_->RemoveOverlay(this);
+  renderer_ = r;
+  if (r) r->AddOverlay(this);
+}
+
+void UiSystem::PushPointer(const PointerEvent& e) {
+  Queue().push_back(e);
+}
+size_t UiSystem::queued() {
+  return Queue().size();
+}
+
+void UiSystem::BeginFrame() {
+  std::vector<PointerEvent> q;
+  q.swap(Queue());
+  for (auto& e : q) Dispatch(e);
+}
+
+SceneObject* UiSystem::HitTest(vec2 screen) const {
+  SceneObject* top = nullptr;
+  for (Canvas* c : Roots()) {
+    float scale = c->scaleFactor();
+    Visit(c->object(), 1.0f, true, [&](Graphic& g, float, bool blocks) {
+      if (!g.raycastTarget || !blocks) return;
+      if (ToScreen(RectOf(g.object()), scale).Contains(screen)) top = &g.object();
+    });
+  }
+  return top;
+}
+
+bool UiSystem::IsPointerOverUi(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it != pointers_.end() && it->second.hit.get() != nullptr;
+}
+
+void UiSystem::UpdateHover(PointerState& s, SceneObject* hit, const PointerEvent& e) {
+  std::vector<SceneObject*> now = hit ? Chain(hit) : std::vector<SceneObject*>{};
+  // Exits first (innermost first), then enters (outermost first).
+  std::vector<Ref<SceneObject>> old = s.hover;
+  for (auto& r : old) {
+    SceneObject* o = r.get();
+    if (o && std::find(now.begin(), now.end(), o) == now.end()) Send(o, &IPointerHandler::OnPointerExit, e);
+  }
+  for (auto it = now.rbegin(); it != now.rend(); ++it) {
+    bool was = std::any_of(old.begin(), old.end(), [&](const Ref<SceneObject>& r) { return r.get() == *it; });
+    if (!was) Send(*it, &IPointerHandler::OnPointerEnter, e);
+  }
+  s.hover.clear();
+  for (SceneObject* o : now) s.hover.emplace_back(o);
+}
+
+void UiSystem::Dispatch(PointerEvent e) {
+  PointerState& s = pointers_[e.pointerId];
+  e.delta = e.position - s.position;
+  s.position = e.position;
+  SceneObject* hit = HitTest(e.position);
+  s.hit = Ref<SceneObject>(hit);
+  switch (e.kind) {
+    case PointerEvent::Kind::Move:
+      UpdateHover(s, hit, e);
+      if (s.down) Send(s.press.get(), &IPointerHandler::OnPointerDrag, e);
+      break;
+    case PointerEvent::Kind::Down: {
+      UpdateHover(s, hit, e);
+      s.down = true;
+      std::vector<SceneObject*> chain = hit ? Chain(hit) : std::vector<SceneObject*>{};
+      s.press = Ref<SceneObject>(chain.empty() ? nullptr : chain.front());
+      Send(s.press.get(), &IPointerHandler::OnPointerDown, e);
+      break;
+    }
+    case PointerEvent::Kind::Up:
+    case PointerEvent::Kind::Cancel: {
+      SceneObject* pressed = s.press.get();
+      s.down = false;
+      s.press = nullptr;
+      Send(pressed, &IPointerHandler::OnPointerUp, e);
+      if (e.kind == PointerEvent::Kind::Up && pressed && hit) {
+        // A click when released over the pressed object or something inside it.
+        bool inside = false;
+        for (SceneObject* p = hit; p; p = p->parent())
+          if (p == pressed) inside = true;
+        if (inside) Send(pressed, &IPointerHandler::OnPointerClick, e);
+      }
+      // A lifted finger leaves whatever it was over.
+      if (e.touch || e.kind == PointerEvent::Kind::Cancel) {
+        UpdateHover(s, nullptr, e);
+        pointers_.erase(e.pointerId);
+      } else {
+        UpdateHover(s, HitTest(e.position), e);
+      }
+      break;
+    }
+  }
+}
+
+void UiSystem::DrawOverlay(Graphics& g) {
+  for (Canvas* c : Roots()) {
+    float scale = c->scaleFactor();
+    Visit(c->object(), 1.0f, true, [&](Graphic& gr, float alpha, bool) {
+      if (alpha <= 0.0f) return;
+      gr.DrawGraphic(g, ToPixels(ToScreen(RectOf(gr.object()), scale)), alpha, scale);
+    });
+  }
+  g.Flush();
+  Gui::Begin(&g);
+  for (IGuiDrawer* d : FindAll<IGuiDrawer>()) {
+    auto* c = dynamic_cast<Component*>(d);
+    if (c && c->enabled() && !c->IsDestroyed()) d->OnGui();
+  }
+  Gui::End();
+}
+
+}  // namespace engine

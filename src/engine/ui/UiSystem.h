@@ -1,0 +1,59 @@
+#pragma once
+// Runs the interface: delivers queued pointer events to the widgets and draws every canvas over
+// the world (then the immediate-mode drawers). A pointer event goes to the top-most widget under
+// it that takes touches, in drawing order (canvas sorting order, then hierarchy order); a widget
+// inside a panel group that does not block touches is skipped. Enter and exit go to every object
+// with pointer handlers from the widget up to its canvas.
+#include <map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace engine {
+
+class Graphic;
+
+class UiSystem : public System, public IOverlay {
+ public:
+  // Joins the frame and draws on the current renderer, if there is one.
+  UiSystem();
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+  static UiSystem* Current();
+
+  // The input module pushes pointer events here; they are delivered at the start of the next
+  // frame, in order.
+  static void PushPointer(const PointerEvent& e);
+  static size_t queued();
+
+  void BeginFrame() override;
+  int order() const override { return 50; }
+  void DrawOverlay(Graphics& g) override;
+  int overlayOrder() const override { return 0; }
+  void AttachRenderer(Renderer* r);
+
+  // Delivers one event now.
+  void Dispatch(PointerEvent e);
+  // The graphic's object on top at a screen point that takes touches, or null.
+  SceneObject* HitTest(vec2 screen) const;
+  // Whether a pointer is over a widget (game code ignores such touches for the world).
+  bool IsPointerOverUi(int pointerId = -1) const;
+
+ private:
+  struct PointerState {
+    vec2 position{0.0f};
+    bool down = false;
+    std::vector<Ref<SceneObject>> hover;  // objects with handlers, from the widget up
+    Ref<SceneObject> press;
+    Ref<SceneObject> hit;
+  };
+  void UpdateHover(PointerState& s, SceneObject* hit, const PointerEvent& e);
+  Renderer* renderer_ = nullptr;
+  std::map<int, PointerState> pointers_;
+};
+
+}  // namespace engine
