@@ -51,9 +51,9 @@ SceneObject* ObjectReader::Build(const Json& j, SceneObject* parent, int depth) 
     } else if (SceneObject* tpl = Prefabs::Get(p->get<std::string>())) {
       obj = &CopyTemplate(*tpl, parent);
       fromPrefab = true;
-    } else {
+    } else if (!Prefabs::Exists(p->get<std::string>())) {
       ctx_.Warn("unknown prefab \"" + p->get<std::string>() + "\"");
-    }
+    }  // else the prefab's own file was at fault, and its loader has said so
   }
   if (!obj) obj = &Runtime::Get().CreateTemplate("Object", parent);
   Apply(*obj, j, fromPrefab, depth);

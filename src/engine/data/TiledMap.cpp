@@ -222,42 +222,52 @@ void MapBuilder::ReadTilesetBody(const Json& ts, Tileset& out, const std::string
             img.tileImages[id] = AssetFiles::Relative(AssetFiles::Sibling(baseFile, timg));
         }
         bool solid = false, through = false, sideRight = true;
-        float slope = 0.0f;
+        int slopeFlag = -1;  // -1: not said; the angle alone then decides
+        float angle = 45.0f;
+        bool angleGiven = false;
         for (auto& p : Properties(t, baseFile)) {
           PathPush pp(ctx_, "properties");
           PathPush pi2(ctx_, std::to_string(p.index));
           const std::string& n = p.name;
+          const Json& v = p.value;
           if (n == "solid") {
-            if (p.value.is_boolean())
-              solid = p.value.get<bool>();
+            if (v.is_boolean())
+              solid = v.get<bool>();
             else
               ctx_.Warn("\"solid\" takes true or false");
           } else if (n == "Through" || n == "through" || n == "oneWay") {
-            if (p.value.is_boolean())
-              through = p.value.get<bool>();
+            if (v.is_boolean())
+              through = v.get<bool>();
             else
               ctx_.Warn("\"" + n + "\" takes true or false");
+          } else if (n == "slope" && v.is_boolean()) {
+            slopeFlag = v.get<bool>() ? 1 : 0;
           } else if (n == "slope" || n == "slopeAngle") {
-            if (p.value.is_boolean())
-              slope = p.value.get<bool>() ? 45.0f : 0.0f;
-            else if (p.value.is_number() && std::isfinite(p.value.get<double>()) &&
-                     p.value.get<double>() >= 0 && p.value.get<double>() < 90)
-              slope = p.value.get<float>();
-            else
+            if (v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 &&
+                v.get<double>() < 90) {
+              if (v.get<float>() > 0.0f) angle = v.get<float>();
+              angleGiven = v.get<float>() > 0.0f;
+            } else {
               ctx_.Warn("\"" + n + "\" takes an angle in degrees, from 0 to 90");
+            }
+          } else if (n == "slopeRising") {
+            if (v.is_boolean())
+              sideRight = v.get<bool>();
+            else
+              ctx_.Warn("\"slopeRising\" takes true or false");
           } else if (n == "slopeSide") {
-            std::string s = p.value.is_string() ? p.value.get<std::string>() : "";
-            if (s == "right" || s == "rising")
+            std::string side = v.is_string() ? v.get<std::string>() : "";
+            if (side == "right" || side == "rising")
               sideRight = true;
-            else if (s == "left" || s == "falling")
+            else if (side == "left" || side == "falling")
               sideRight = false;
             else
               ctx_.Warn("\"slopeSide\" takes \"left\" or \"right\"");
           }
         }
-        if (slope > 0.0f) {
+        if (slopeFlag == 1 || (slopeFlag < 0 && angleGiven)) {
           def.info.shape = TileShape::Slope;
-          def.info.slopeAngle = slope;
+          def.info.slopeAngle = angle;
           def.info.slopeRising = sideRight;
         } else if (through) {
           def.info.shape = TileShape::Through;

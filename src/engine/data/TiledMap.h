@@ -7,9 +7,11 @@
 // collider ("TilemapCollider", for layers that collide) and tile renderer ("TilemapRenderer")
 // when those component types exist. A tile collides through its tileset properties:
 //   solid (bool)                 a full square
-//   Through (bool)               a one-way platform, solid from above
-//   slope (float, degrees)       a slope of that angle; slopeSide "right" (default: high on the
-//                                right) or "left"; a tile mirrored horizontally turns the side
+//   through (bool, or "Through") a one-way platform, solid from above
+//   slope (bool), slopeAngle     a slope of that angle in degrees (45 when not given; an angle
+//                                alone also makes a slope); slopeRising true (the default) is
+//                                high on the right, or slopeSide "left"/"right"; a tile mirrored
+//                                horizontally turns the side
 // A layer collides when one of its tiles does, unless its property "collides" says otherwise;
 // its properties "layer" (physics layer name, default "Ground"), "sortingLayer" and
 // "sortingOrder" are used as named.
