@@ -89,6 +89,14 @@ SDL_Texture* Texture::Get(SDL_Renderer* r, bool white) {
     gpu_ = gpuWhite_ = nullptr;
     owner_ = r;
   }
+  if (dirty_) {
+    dirty_ = false;
+    if (gpu_) SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
+    if (gpuWhite_) {
+      SDL_DestroyTexture(gpuWhite_);
+      gpuWhite_ = nullptr;
+    }
+  }
   SDL_Texture*& slot = white ? gpuWhite_ : gpu_;
   if (slot) return slot;
   if (!white) {
@@ -114,11 +122,7 @@ SDL_Texture* Texture::Get(SDL_Renderer* r, bool white) {
   return slot;
 }
 
-void Texture::Invalidate() {
-  if (gpu_) SDL_DestroyTexture(gpu_);
-  if (gpuWhite_) SDL_DestroyTexture(gpuWhite_);
-  gpu_ = gpuWhite_ = nullptr;
-}
+void Texture::Invalidate() { dirty_ = true; }
 
 void Texture::ReleaseAll(SDL_Renderer* r) {
   for (Texture* t : Live())

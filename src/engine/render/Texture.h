@@ -34,7 +34,8 @@ class Texture {
   // The picture on `r`; `white` gives a copy with every visible pixel white (flash effects).
   SDL_Texture* Get(SDL_Renderer* r, bool white = false);
 
-  // The surface changed: GPU copies are remade on next use.
+  // The surface changed (same size): GPU copies are refreshed on next use. Draws already queued
+  // keep working, so pictures that only grow (glyph pages) may change mid-frame.
   void Invalidate();
 
   // A renderer is about to be destroyed: drop every GPU copy made for it.
@@ -49,6 +50,7 @@ class Texture {
   SDL_Renderer* owner_ = nullptr;
   SDL_Texture* gpu_ = nullptr;
   SDL_Texture* gpuWhite_ = nullptr;
+  bool dirty_ = false;
 };
 
 }  // namespace engine
