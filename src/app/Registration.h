@@ -2,3 +2,5 @@
 // Each game area registers its component types by the names data uses.
 
 void RegisterCoreTypes();
+void RegisterFlowTypes();
+void RegisterRenderTypes();
