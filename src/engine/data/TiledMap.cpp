@@ -700,10 +700,9 @@ void MapBuilder::MapObject(const Json& o, SceneObject& group) {
   double r = rot * kDeg2Rad;
   cx += dx * std::cos(r) - dy * std::sin(r);
   cy += dx * std::sin(r) + dy * std::cos(r);
-  vec2 world = ToWorld(cx, cy);
-  vec3 groupPos = group.transform().position();
-  obj->transform().SetLocalPosition(
-      vec3(world.x - groupPos.x, world.y - groupPos.y, obj->transform().localPosition().z));
+  // The layer's object carries the layer offset, so the editor position is local to it.
+  vec2 local = ToWorld(cx, cy);
+  obj->transform().SetLocalPosition(vec3(local.x, local.y, obj->transform().localPosition().z));
   if (rot != 0) {
     vec3 e = obj->transform().localEulerAngles();
     obj->transform().SetLocalEulerAngles(vec3(e.x, e.y, static_cast<float>(-rot)));
