@@ -1,0 +1,37 @@
+#pragma once
+// Puts the chosen level's content into the level scene: the template at the resource path
+// "LevelMap/Final Level/Level Map " + the level number, copied at the origin. A scene that holds
+// its own level configuration (a practice or test scene) keeps it; without the defaults holder
+// (a level scene opened on its own) the test map plays.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class LevelManager : public engine::Component {
+ public:
+  static constexpr const char* kLevelResourcePrefix = "LevelMap/Final Level/Level Map ";
+
+  static engine::Ref<LevelManager> Instance;
+
+  engine::Ref<engine::SceneObject> testLevelMap;  // content used without a defaults holder
+  engine::Ref<engine::Component> Camera;          // the scene's camera follower, found on first frame
+
+  static void DeclareFields(engine::Fields<LevelManager>& f);
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+  // The resource path of level `level`'s content.
+  static std::string LevelResourcePath(int level);
+  // The content template of level `level`, or null (logged by the resource loader).
+  static engine::SceneObject* LoadLevelContent(int level);
+};
+
+}  // namespace game
