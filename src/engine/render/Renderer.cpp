@@ -179,6 +179,7 @@ void Renderer::RemoveOverlay(IOverlay* o) {
 }
 
 void Renderer::DrawFrame() {
+  presented_ = false;
   if (toggleRequested_) {
     toggleRequested_ = false;
     ToggleFullscreen();
@@ -250,7 +251,10 @@ void Renderer::Render() {
     shotPath_.clear();
     SaveScreenshot(path);
   }
-  if (window_) SDL_RenderPresent(sdl_);
+  if (window_) {
+    SDL_RenderPresent(sdl_);
+    presented_ = true;
+  }
 }
 
 void Renderer::RequestScreenshot(std::string path, int64_t frame) {
@@ -259,6 +263,8 @@ void Renderer::RequestScreenshot(std::string path, int64_t frame) {
 }
 
 SDL_Surface* Renderer::ReadPixels() {
+  // A window's back buffer is undefined after it was shown: draw the same frame again.
+  if (window_ && presented_) DrawFrame();
   g_.Flush();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, view_.w, view_.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;

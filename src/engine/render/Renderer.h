@@ -88,6 +88,7 @@ class Renderer : public System {
   SDL_Surface* target_ = nullptr;  // headless
   bool fullscreen_ = false;
   bool toggleRequested_ = false;
+  bool presented_ = false;
   bool videoInit_ = false;
   SDL_Rect view_{0, 0, 0, 0};
   Graphics g_;

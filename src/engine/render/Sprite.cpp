@@ -110,7 +110,11 @@ void Split(const std::string& path, std::string& file, std::string& frame) {
   file = hash == std::string::npos ? path : path.substr(0, hash);
   frame = hash == std::string::npos ? std::string() : path.substr(hash + 1);
   if (EndsWith(file, ".png") && !frame.empty()) file = file.substr(0, file.size() - 4);
-  if (!EndsWith(file, ".png") && !EndsWith(file, ".json")) file += ".json";
+  if (!EndsWith(file, ".png") && !EndsWith(file, ".json")) {
+    // "sprites/ui" names the table "sprites/ui.atlas.json" (or plain "sprites/ui.json").
+    std::ifstream probe(Texture::ResolvePath(file + ".atlas.json"));
+    file += probe ? ".atlas.json" : ".json";
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A picture cut from an atlas: the atlas PNG, the frame's rectangle in pixels, its pivot and how
 // many pixels make one world unit. Atlases are `assets/sprites/<name>.png` with a frame table
-// `assets/sprites/<name>.json`:
+// `assets/sprites/<name>.atlas.json` (or `<name>.json`):
 //   {"image": "tiles.png", "pixelsPerUnit": 32,
 //    "frames": {"grass": {"x": 0, "y": 0, "w": 32, "h": 32, "pivot": [0.5, 0.5], "border": [8, 8, 8, 8]}}}
 // A sprite's asset path is "sprites/tiles#grass" (a frame of an atlas) or "sprites/hero.png" (a

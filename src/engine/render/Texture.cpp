@@ -122,7 +122,9 @@ SDL_Texture* Texture::Get(SDL_Renderer* r, bool white) {
   return slot;
 }
 
-void Texture::Invalidate() { dirty_ = true; }
+void Texture::Invalidate() {
+  dirty_ = true;
+}
 
 void Texture::ReleaseAll(SDL_Renderer* r) {
   for (Texture* t : Live())
