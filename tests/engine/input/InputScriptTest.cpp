@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "InputTestSupport.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/testing/World.h"
+
+using namespace engine;
+using engine::testing::FingerEvent;
+using engine::testing::KeyEvent;
+using engine::testing::MouseButtonEvent;
+using engine::testing::MouseMoveEvent;
+using engine::testing::PadButtonEvent;
+
+namespace {
+
+std::filesystem::path TempPath(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("sb_input_" + std::to_string(::getpid()) + "_" + name);
+}
+
+// Everything a frame's code can read of the input, as one line.
+std::string Snapshot() {
+  const Input& in = Input::Get();
+  std::ostringstream s;
+  for (int i = 1; i < static_cast<int>(Key::Count); ++i) {
+    Key k = static_cast<Key>(i);
+    if (in.IsHeld(k) || in.WasPressed(k) || in.WasReleased(k))
+      s << KeyName(k) << (in.IsHeld(k) ? "h" : "") << (in.WasPressed(k) ? "p" : "")
+        << (in.WasReleased(k) ? "r" : "") << " ";
+  }
+  for (const Pointer& p : in.pointers())
+    s << "#" << p.id << "(" << p.position.x << "," << p.position.y << ")" << (p.held ? "h" : "")
+      << (p.pressed ? "p" : "") << (p.released ? "r" : "") << " ";
+  return s.str();
+}
+
+class InputScriptTest : public ::testing::Test {
+ protected:
+  InputScriptTest() { in.Reset(); }
+  ~InputScriptTest() override { in.Reset(); }
+  std::vector<std::string> Run(int frames) {
+    std::vector<std::string> out;
+    for (int i = 0; i < frames; ++i) {
+      world.Step();
+      out.push_back(Snapshot());
+    }
+    return out;
+  }
+  engine::testing::World world;
+  Input& in = Input::Get();
+};
+
+TEST_F(InputScriptTest, ReplaysKeyEdgesFrameByFrame) {
+  in.PlayScript(InputScript::FromJson(Json::parse(R"({"frames": [
+      {"frame": 1, "down": ["Space"]},
+      {"frame": 3, "up": ["Space"], "down": ["LeftArrow"]},
+      {"frame": 4, "down": ["Z"], "up": ["Z"]},
+      {"frame": 5, "down": ["LeftArrow"], "up": ["LeftArrow"]}]})"),
+                                      "t.json"));
+  std::vector<std::string> expected = {"",                     // 0
+                                       "Spacehp ",             // 1
+                                       "Spaceh ",              // 2
+                                       "Spacer LeftArrowhp ",  // 3
+                                       "Zpr LeftArrowh ",      // 4: Z tapped
+                                       "LeftArrowhpr ",        // 5: pressed again
+                                       "LeftArrowh "};         // 6: still held after the end
+  EXPECT_EQ(Run(7), expected);
+  EXPECT_TRUE(in.scriptFinished());
+  in.StopScript();
+  world.Step();
+  EXPECT_TRUE(in.WasReleased(Key::LeftArrow));
+}
+
+TEST_F(InputScriptTest, FrameZeroIsTheFrameAfterTheStart) {
+  struct Starter : Component {
+    int frame = 0;
+    void OnFrame() override {
+      if (++frame == 3)
+        Input::Get().PlayScript(
+            InputScript::FromJson(Json::parse(R"({"frames": [{"frame": 0, "down": ["K"]}]})"), "t"));
+    }
+  };
+  world.Create("s").Add<Starter>();
+  world.Step(3);
+  EXPECT_FALSE(in.IsHeld(Key::K));
+  world.Step();
+  EXPECT_TRUE(in.WasPressed(Key::K));
+}
+
+TEST_F(InputScriptTest, ReplaysPointers) {
+  in.PlayScript(InputScript::FromJson(Json::parse(R"({"frames": [
+      {"frame": 0, "pointers": [{"id": 1, "x": 100, "y": 50, "down": true}, {"id": 0, "x": 5, "y": 5}]},
+      {"frame": 1, "pointer": {"id": 1, "x": 120, "y": 60}},
+      {"frame": 2, "pointer": {"id": 1, "up": true}}]})"),
+                                      "t.json"));
+  std::vector<std::string> expected = {"#0(5,5) #1(100,50)hp ", "#0(5,5) #1(120,60)h ",
+                                       "#0(5,5) #1(120,60)r ", "#0(5,5) "};
+  EXPECT_EQ(Run(4), expected);
+}
+
+TEST_F(InputScriptTest, BadEntriesAreReportedWithTheirPlaceAndTheRestPlays) {
+  auto s = InputScript::FromJson(Json::parse(R"({"frames": [
+      {"frame": -1, "down": ["A"]},
+      {"frame": 1, "down": ["Jump", "B"]},
+      {"frame": 2, "pointer": {"x": 1, "y": 2, "down": true}},
+      {"frame": 3, "pointer": {"id": 2, "down": true}},
+      {"frame": 4, "up": "B"},
+      {"frame": 5, "up": ["B"]}]})"),
+                                 "demo.json");
+  EXPECT_EQ(world.logs().Count("demo.json: /frames/0/frame"), 1);
+  EXPECT_EQ(world.logs().Count("demo.json: /frames/1/down/0: unknown key \"Jump\""), 1);
+  EXPECT_EQ(world.logs().Count("demo.json: /frames/2/pointer"), 1);
+  EXPECT_EQ(world.logs().Count("demo.json: /frames/3/pointer"), 1);
+  EXPECT_EQ(world.logs().Count("demo.json: /frames/4/up"), 1);
+  in.PlayScript(std::move(s));
+  auto frames = Run(6);
+  EXPECT_EQ(frames[1], "Bhp ");
+  EXPECT_EQ(frames[5], "Br ");
+}
+
+TEST_F(InputScriptTest, AMissingOrMalformedFileIsOneLineAndPlaysNothing) {
+  EXPECT_FALSE(in.PlayScript("/nonexistent/dir/demo.json"));
+  EXPECT_EQ(world.logs().Count("/nonexistent/dir/demo.json"), 1);
+  auto p = TempPath("broken.json");
+  std::ofstream(p) << "{\"frames\": [";
+  EXPECT_FALSE(in.PlayScript(p.string()));
+  EXPECT_EQ(world.logs().Count(p.string()), 1);
+  EXPECT_FALSE(in.scriptPlaying());
+  std::filesystem::remove(p);
+}
+
+TEST_F(InputScriptTest, ARecordedSessionReplaysTheSameFrames) {
+  // A session: keys with a tap and a quick re-press, a controller, the mouse and two fingers.
+  std::vector<std::function<void()>> session(24);
+  auto send = [&](int frame, SDL_Event e) {
+    auto prev = session[static_cast<size_t>(frame)];
+    session[static_cast<size_t>(frame)] = [prev, e] {
+      if (prev) prev();
+      Input::Get().HandleEvent(e);
+    };
+  };
+  send(1, KeyEvent(Key::RightArrow, true));
+  send(3, KeyEvent(Key::Space, true));
+  send(3, KeyEvent(Key::Space, false));
+  send(5, KeyEvent(Key::RightArrow, false));
+  send(5, KeyEvent(Key::RightArrow, true));
+  send(6, PadButtonEvent(1, SDL_CONTROLLER_BUTTON_A, true));
+  send(8, PadButtonEvent(1, SDL_CONTROLLER_BUTTON_A, false));
+  send(9, MouseMoveEvent(300, 200));
+  send(10, MouseButtonEvent(310, 205, true));
+  send(11, MouseMoveEvent(320, 210));
+  send(12, MouseButtonEvent(320, 210, false));
+  send(13, FingerEvent(SDL_FINGERDOWN, 40, 0.25f, 0.5f));
+  send(14, FingerEvent(SDL_FINGERDOWN, 41, 0.75f, 0.5f));
+  send(15, FingerEvent(SDL_FINGERMOTION, 40, 0.3f, 0.5f));
+  send(16, FingerEvent(SDL_FINGERUP, 40, 0.3f, 0.5f));
+  send(17, FingerEvent(SDL_FINGERDOWN, 42, 0.1f, 0.1f));
+  send(17, FingerEvent(SDL_FINGERUP, 42, 0.1f, 0.1f));
+  send(19, FingerEvent(SDL_FINGERUP, 41, 0.75f, 0.5f));
+  send(20, KeyEvent(Key::RightArrow, false));
+
+  world.Step(2);  // the recording starts later than the world
+  auto file = TempPath("session.json");
+  in.StartRecording(file.string());
+  std::vector<std::string> live;
+  for (auto& f : session) {
+    if (f) f();
+    world.Step();
+    live.push_back(Snapshot());
+  }
+  ASSERT_TRUE(in.StopRecording());
+
+  in.Reset();
+  world.Step(5);
+  ASSERT_TRUE(in.PlayScript(file.string()));
+  std::vector<std::string> replay = Run(static_cast<int>(session.size()));
+  EXPECT_EQ(replay, live);
+  EXPECT_NE(live[3], live[4]);  // the session did something
+  std::filesystem::remove(file);
+}
+
+TEST_F(InputScriptTest, RecordingToAnUnwritablePlaceSaysSo) {
+  in.StartRecording("/nonexistent/dir/rec.json");
+  in.HandleEvent(KeyEvent(Key::A, true));
+  world.Step();
+  EXPECT_FALSE(in.StopRecording());
+  EXPECT_EQ(world.logs().Count("/nonexistent/dir/rec.json"), 2);  // started, then could not write
+}
+
+}  // namespace
