@@ -4,3 +4,5 @@
 void RegisterCoreTypes();
 void RegisterFlowTypes();
 void RegisterRenderTypes();
+void RegisterPhysicsTypes();
+void RegisterMediaTypes();
