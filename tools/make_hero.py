@@ -67,7 +67,7 @@ def rot(p, c, deg):
 def pose(**kw):
     p = dict(hip=(CX, 12.0), lean=0.0, head=0.0, legF=(0, 0), legB=(0, 0), armF=(10, 20), armB=(-10, -5),
              sword=None, arc=None, scarf=0.0, scarf_lift=0.0, eyes="open", spin=0.0, ground=True,
-             dart=False, sheath=True, lines=0, squash=0.0, dust=False)
+             dart=False, sheath=True, lines=0, squash=0.0, dust=False, wall_dust=None)
     p.update(kw)
     return p
 
@@ -247,6 +247,10 @@ def draw(p, var):
         hd = j["handF"]
         c.part(dart_mask(hd[0] + 1, hd[1] + 2.5), STEEL, OUTLINE, (255, 255, 255, 255), STEEL_LO)
 
+    if p["wall_dust"] is not None:
+        k = p["wall_dust"]
+        for (dy, r) in ((3 + k * 2, 2.2), (8 + k * 2, 1.6), (12 - k, 1.2)):
+            c.part(m_disc(CX + 9, dy, r), hexc("e8e0d0"), hexc("8a8478"), hexc("ffffff"), None)
     if p["dust"]:
         for (dx, r) in ((-9, 2.5), (-5, 3.2), (6, 3.2), (10, 2.5)):
             c.part(m_disc(CX + dx, 2.5, r), hexc("e8e0d0"), hexc("8a8478"), hexc("ffffff"), None)
@@ -282,19 +286,21 @@ def states():
                         armF=(-40 * s + 10, -40 * s + 70), armB=(40 * s - 10, 40 * s + 40),
                         scarf=k * 0.9, scarf_lift=0.5))
     S["run"] = (run, 14, True)
-    S["jump"] = ([pose(legF=(40, -10), legB=(-10, -50), armF=(120, 150), armB=(-60, -30), scarf=0.5, scarf_lift=-0.8,
-                       lean=5),
-                  pose(legF=(55, 0), legB=(10, -45), armF=(140, 170), armB=(-70, -40), scarf=1.6, scarf_lift=-1.0,
-                       lean=5)], 10, False)
-    S["fall"] = ([pose(legF=(20, -5), legB=(-15, -25), armF=(110, 100), armB=(-110, -120), scarf=k * 2.0,
-                       scarf_lift=1.2 + 0.3 * k, lean=-4) for k in range(2)], 10, True)
+    S["jump"] = ([pose(hip=(CX, 13), lean=8, legF=(50, 10), legB=(-25, -60), armF=(105, 125), armB=(-140, -120),
+                       scarf=0.5, scarf_lift=-1.0, ground=False),
+                  pose(hip=(CX, 14), lean=6, legF=(65, 5), legB=(0, -70), armF=(110, 135), armB=(-150, -130),
+                       scarf=1.6, scarf_lift=-1.2, ground=False)], 10, False)
+    S["fall"] = ([pose(hip=(CX, 13), legF=(15, -5), legB=(-25, -15), armF=(140, 120), armB=(-140, -120),
+                       scarf=k * 2.0, scarf_lift=1.6 + 0.3 * k, lean=-2, head=5, ground=False) for k in range(2)], 10, True)
     dj = []
     for k in range(6):
         dj.append(pose(legF=(80, -20), legB=(70, -30), armF=(60, 120), armB=(40, 100), spin=-60 * k - 30, ground=False,
                        hip=(CX, 16), scarf=k, scarf_lift=0.4, eyes="closed"))
     S["double_jump"] = (dj, 18, False)
-    S["wall_slide"] = ([pose(hip=(CX - 2, 12), lean=-6, legF=(45, 0), legB=(15, -20), armF=(120, 90), armB=(60, 80),
-                             scarf=k * 2.2, scarf_lift=1.4, dust=(k == 1)) for k in range(2)], 8, True)
+    # the wall is on the front side: front hand and foot press on it, the scarf streams upward
+    S["wall_slide"] = ([pose(hip=(CX - 1, 15), ground=False, lean=-12, head=8, legF=(95, 30), legB=(20, -5),
+                             armF=(120, 95), armB=(-30, 10), scarf=k * 2.2, scarf_lift=2.2, wall_dust=k)
+                        for k in range(2)], 8, True)
     S["dodge"] = ([pose(hip=(CX, 8), lean=55, squash=1.0, head=-25, legF=(70, 10), legB=(-60, -95), armF=(-120, -120),
                         armB=(-130, -140), scarf=k * 1.3, scarf_lift=-0.1, lines=3, eyes="angry") for k in range(4)], 16, True)
     # swing 1: overhead cut, down and forward
