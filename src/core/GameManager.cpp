@@ -116,11 +116,14 @@ void GameManager::StopControls() {
 }
 
 void GameManager::CountAttempt() {
+  // Scenes flagged in the build list do not count attempts: "excludeFromAttempts", and the
+  // practice scenes ("practice").
   const engine::Json& props = engine::Runtime::Get().activeScene().properties;
-  if (props.is_object()) {
-    auto it = props.find("excludeFromAttempts");
-    if (it != props.end() && it->is_boolean() && it->get<bool>()) return;
-  }
+  if (props.is_object())
+    for (const char* flag : {"excludeFromAttempts", "practice"}) {
+      auto it = props.find(flag);
+      if (it != props.end() && it->is_boolean() && it->get<bool>()) return;
+    }
   int attempt = GlobalValue::Attempt();
   GlobalValue::SetAttempt(attempt == INT_MAX ? attempt : attempt + 1);
 }
