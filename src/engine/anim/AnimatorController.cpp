@@ -11,9 +11,11 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: controllers hold sprites, whose textures must not outlive the renderer's own
+// tables at exit.
 std::unordered_map<std::string, std::shared_ptr<AnimatorController>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<AnimatorController>> cache;
-  return cache;
+  static auto* cache = new std::unordered_map<std::string, std::shared_ptr<AnimatorController>>();
+  return *cache;
 }
 
 std::string ResolvePath(const std::string& path) {
