@@ -20,25 +20,29 @@ std::filesystem::path TempFile(const std::string& name, const std::string& bytes
 
 TEST(AudioClip, LoadsAShippedEffect) {
   engine::testing::World w;
-  auto clip = AudioClip::Load("audio/jump.wav");
+  auto clip = AudioClip::Load("audio/sfx/jump.wav");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name, "jump");
-  EXPECT_EQ(clip->assetPath, "audio/jump.wav");
+  EXPECT_EQ(clip->assetPath, "audio/sfx/jump.wav");
   EXPECT_EQ(clip->channels, 1);
   EXPECT_EQ(clip->frequency, 22050);
   EXPECT_GT(clip->length(), 0.1f);
   EXPECT_LT(clip->length(), 1.0f);
-  EXPECT_EQ(AudioClip::Load("audio/jump.wav"), clip);  // loaded once
+  EXPECT_EQ(AudioClip::Load("audio/sfx/jump.wav"), clip);  // loaded once
 }
 
 TEST(AudioClip, EveryShippedSoundLoads) {
   engine::testing::World w;
-  for (const char* n :
-       {"jump", "land", "coin", "hit", "sword_swing", "dart_throw", "button_click", "music_loop"}) {
-    auto clip = AudioClip::Load(std::string("audio/") + n);  // no extension: .wav is found
-    ASSERT_NE(clip, nullptr) << n;
-    EXPECT_GT(clip->length(), 0.0f) << n;
+  int n = 0;
+  for (auto& e : std::filesystem::recursive_directory_iterator(AudioClip::ResolvePath("audio"))) {
+    if (e.path().extension() != ".wav") continue;
+    auto rel = std::filesystem::relative(e.path(), AudioClip::ResolvePath("")).replace_extension("").string();
+    auto clip = AudioClip::Load(rel);  // no extension: the .wav is found
+    ASSERT_NE(clip, nullptr) << rel;
+    EXPECT_GT(clip->length(), 0.0f) << rel;
+    ++n;
   }
+  EXPECT_GT(n, 8);
   EXPECT_EQ(w.logs().CountAtLeast(log::Level::Warn), 0);
 }
 
