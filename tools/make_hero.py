@@ -286,12 +286,15 @@ def states():
                         armF=(-40 * s + 10, -40 * s + 70), armB=(40 * s - 10, 40 * s + 40),
                         scarf=k * 0.9, scarf_lift=0.5))
     S["run"] = (run, 14, True)
-    S["jump"] = ([pose(hip=(CX, 13), lean=8, legF=(50, 10), legB=(-25, -60), armF=(105, 125), armB=(-140, -120),
-                       scarf=0.5, scarf_lift=-1.0, ground=False),
+    S["jump"] = ([pose(hip=(CX, 12), lean=10, legF=(35, 15), legB=(-35, -45), armF=(95, 115), armB=(-120, -100),
+                       scarf=0.2, scarf_lift=-0.8, ground=False),
+                  pose(hip=(CX, 13), lean=8, legF=(50, 10), legB=(-25, -60), armF=(105, 125), armB=(-140, -120),
+                       scarf=0.9, scarf_lift=-1.0, ground=False),
                   pose(hip=(CX, 14), lean=6, legF=(65, 5), legB=(0, -70), armF=(110, 135), armB=(-150, -130),
                        scarf=1.6, scarf_lift=-1.2, ground=False)], 10, False)
-    S["fall"] = ([pose(hip=(CX, 13), legF=(15, -5), legB=(-25, -15), armF=(140, 120), armB=(-140, -120),
-                       scarf=k * 2.0, scarf_lift=1.6 + 0.3 * k, lean=-2, head=5, ground=False) for k in range(2)], 10, True)
+    S["fall"] = ([pose(hip=(CX, 13), legF=(15 + 4 * (k == 1), -5), legB=(-25, -15 - 5 * (k == 2)),
+                       armF=(140 - 6 * (k == 1), 120), armB=(-140 + 6 * (k == 2), -120), scarf=k * 2.0,
+                       scarf_lift=1.6 + 0.25 * k, lean=-2, head=5, ground=False) for k in range(3)], 10, True)
     dj = []
     for k in range(6):
         dj.append(pose(legF=(80, -20), legB=(70, -30), armF=(60, 120), armB=(40, 100), spin=-60 * k - 30, ground=False,
@@ -299,8 +302,8 @@ def states():
     S["double_jump"] = (dj, 18, False)
     # the wall is on the front side: front hand and foot press on it, the scarf streams upward
     S["wall_slide"] = ([pose(hip=(CX - 1, 15), ground=False, lean=-12, head=8, legF=(95, 30), legB=(20, -5),
-                             armF=(120, 95), armB=(-30, 10), scarf=k * 2.2, scarf_lift=2.2, wall_dust=k)
-                        for k in range(2)], 8, True)
+                             armF=(120, 95), armB=(-30, 10), scarf=k * 2.1, scarf_lift=2.2, wall_dust=k)
+                        for k in range(3)], 10, True)
     S["dodge"] = ([pose(hip=(CX, 8), lean=55, squash=1.0, head=-25, legF=(70, 10), legB=(-60, -95), armF=(-120, -120),
                         armB=(-130, -140), scarf=k * 1.3, scarf_lift=-0.1, lines=3, eyes="angry") for k in range(4)], 16, True)
     # swing 1: overhead cut, down and forward
@@ -337,7 +340,9 @@ def states():
     S["hurt"] = ([pose(lean=-20, head=-10, legF=(30, 10), legB=(-5, -20), armF=(130, 160), armB=(-140, -170), eyes="x",
                        scarf=1, scarf_lift=0.8),
                   pose(lean=-14, head=-6, legF=(25, 5), legB=(-8, -15), armF=(100, 130), armB=(-110, -140), eyes="x",
-                       scarf=2.5, scarf_lift=0.6)], 10, False)
+                       scarf=2.5, scarf_lift=0.6),
+                  pose(lean=-6, head=-2, legF=(15, 0), legB=(-10, -5), armF=(40, 70), armB=(-40, -20), eyes="closed",
+                       scarf=3.5, scarf_lift=0.3)], 10, False)
     dead = []
     for k in range(6):
         t = min(1.0, k / 4)
