@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -270,7 +271,17 @@ void GameManager::OnFocus(bool focus) {
 }
 
 void GameManager::OnFrame() {
-  // Keyboard state comes from the input module; see ApplyDeveloperKeys.
+  const engine::Input& in = engine::Input::Get();
+  if (!in.IsHeld(engine::Key::LeftControl)) return;
+  DeveloperKeys k;
+  k.control = true;
+  k.shift = in.IsHeld(engine::Key::LeftShift);
+  k.r = in.WasPressed(engine::Key::R);
+  k.l = in.WasPressed(engine::Key::L);
+  k.g = in.WasPressed(engine::Key::G);
+  k.f = in.WasPressed(engine::Key::F);
+  k.u = in.WasPressed(engine::Key::U);
+  ApplyDeveloperKeys(k);
 }
 
 void GameManager::ApplyDeveloperKeys(const DeveloperKeys& k) {

@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -544,6 +545,19 @@ TEST_F(Flow, DeveloperShortcuts) {
   EXPECT_EQ(sceneRequests[0].buildIndex, 2);
   EXPECT_EQ(sceneRequests[1].buildIndex, 0);
   EXPECT_EQ(engine::SettingsStore::Instance().size(), 0u);
+}
+
+TEST_F(Flow, DeveloperShortcutsComeFromTheKeyboard) {
+  Build();
+  engine::Input::Get().Reset();
+  engine::Input::Get().PlayScript(engine::InputScript::FromJson(
+      engine::Json::parse(R"({"frames": [{"frame": 0, "down": ["L"]}, {"frame": 1, "up": ["L"]},
+                                          {"frame": 2, "down": ["LeftControl"]}, {"frame": 3, "down": ["L"]},
+                                          {"frame": 4, "up": ["L", "LeftControl"]}]})"),
+      "dev.json"));
+  world.Step(6);
+  EXPECT_EQ(GlobalValue::SaveLives(), 3 + 999);  // once: L alone does nothing
+  engine::Input::Get().Reset();
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/data/AssetFiles.h"
 #include "engine/data/Prefabs.h"
+#include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -178,6 +180,28 @@ TEST_F(LevelContent, WithoutDefaultsTheTestMapPlays) {
 TEST(LevelResourcePath, IsThePrefixAndTheNumber) {
   EXPECT_EQ(game::LevelManager::LevelResourcePath(12), "LevelMap/Final Level/Level Map 12");
   EXPECT_EQ(game::LevelManager::LevelResourcePath(-1), "LevelMap/Final Level/Level Map -1");
+}
+
+TEST_F(LevelSetup, ShippedTestMapLoadsCleanlyWithItsConfiguration) {
+  engine::Types::Register<game::LevelMapType>("LevelMapType");
+  engine::Types::Register<engine::Collider>("Collider");
+  engine::Types::Register<engine::BoxCollider, engine::Collider>("BoxCollider");
+  engine::EnumNames<game::LEVELTYPE>::Set({"Normal", "BossFight"});
+  engine::EnumNames<game::CONTROLLER>::Set({"PLATFORM", "RUNNER"});
+  engine::ProjectSettings::Get().Load();
+  engine::ProjectSettings::Get().Apply();
+  engine::Prefabs::Clear();
+  engine::SceneObject* map = engine::Prefabs::Get("levels/TestLevelMap");
+  ASSERT_NE(map, nullptr);
+  for (auto& l : world.logs().Lines()) ADD_FAILURE() << l.text;
+  auto& obj = world.Create("LevelManager");
+  obj.SetActive(false);
+  obj.Add<game::LevelManager>().testLevelMap = map;
+  obj.SetActive(true);
+  ASSERT_TRUE(game::LevelMapType::Instance);
+  EXPECT_EQ(game::LevelMapType::Instance->controllerType, game::CONTROLLER::PLATFORM);
+  EXPECT_GE(engine::FindAll<engine::BoxCollider>().size(), 1u);
+  engine::Prefabs::Clear();
 }
 
 }  // namespace
