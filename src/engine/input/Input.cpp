@@ -62,10 +62,26 @@ Input::Input() {
 }
 
 Input::~Input() {
+  // At exit SDL may be gone already: controllers are closed by Shutdown or by SDL_Quit.
   Runtime::Get().RemoveSystem(this);
-  if (recording_ && !recordPath_.empty()) recorded_.Save(recordPath_);
+  if (recording_) StopRecording();
+}
+
+bool Input::StartGamepads() {
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    log::Warn("Game controllers are not available: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void Input::Shutdown() {
+  if (recording_) StopRecording();
   for (auto& [id, pad] : pads_)
     if (pad.handle) SDL_GameControllerClose(pad.handle);
+  pads_.clear();
+  masks_.fill(0);
 }
 
 void Input::Reset() {
@@ -253,6 +269,7 @@ void Input::BeginFrame() {
                                  [](const Pointer& p) { return p.touch && p.released; }),
                   pointers_.end());
   for (Pointer& p : pointers_) p.pressed = p.released = false;
+  changes_.clear();
 
   auto queue = std::move(queue_);
   queue_.clear();
@@ -294,7 +311,10 @@ void Input::Apply(const Raw& r) {
       PointerMove(r.id, r.position, r.touch);
       break;
     case Raw::Kind::PointerUp:
-      PointerUp(r.id, r.keepPosition ? std::nullopt : std::optional<vec2>(r.position));
+      if (r.keepPosition)
+        PointerUp(r.id, std::nullopt, true);
+      else
+        PointerUp(r.id, r.position);
       break;
     case Raw::Kind::PadAdded:
       AddPad(r.id);
@@ -321,8 +341,10 @@ void Input::Apply(const Raw& r) {
             mouseHeld_[b] = false;
             mouseReleased_[b] = true;
           }
-        for (Pointer& p : pointers_)
-          if (p.held) PointerUp(p.id, std::nullopt);
+        std::vector<int> held;
+        for (const Pointer& p : pointers_)
+          if (p.held) held.push_back(p.id);
+        for (int id : held) PointerUp(id, std::nullopt, true);
       }
       Runtime::Get().SetFocus(focused);
       break;
@@ -410,19 +432,26 @@ void Input::PointerDown(int id, vec2 pos, bool touch) {
   p.position = p.pressPosition = pos;
   if (!p.held) p.pressed = true;
   p.held = true;
+  changes_.push_back({PointerChange::Kind::Down, id, pos, p.touch});
 }
 
 void Input::PointerMove(int id, vec2 pos, bool touch) {
   if (touch && !pointer(id)) return;  // a finger that never went down
-  PointerSlot(id, touch).position = pos;
+  Pointer& p = PointerSlot(id, touch);
+  if (p.position == pos) return;
+  p.position = pos;
+  changes_.push_back({PointerChange::Kind::Move, id, pos, p.touch});
 }
 
-void Input::PointerUp(int id, std::optional<vec2> pos) {
+void Input::PointerUp(int id, std::optional<vec2> pos, bool cancel) {
   for (Pointer& p : pointers_)
     if (p.id == id) {
       if (pos) p.position = *pos;
-      if (p.held) p.released = true;
+      if (!p.held) return;
+      p.released = true;
       p.held = false;
+      changes_.push_back(
+          {cancel ? PointerChange::Kind::Cancel : PointerChange::Kind::Up, id, p.position, p.touch});
     }
 }
 
@@ -592,7 +621,7 @@ void Input::PlayScriptFrame() {
     } else if (p.up)
       PointerUp(p.id, p.hasPosition ? std::optional<vec2>(pos) : std::nullopt);
     else if (p.hasPosition)
-      PointerSlot(p.id, touch).position = pos;
+      PointerMove(p.id, pos, touch);
   }
 }
 

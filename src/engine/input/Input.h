@@ -41,6 +41,11 @@ class Input : public System {
   static Input& Get();
 
   // ---- feeding ----
+  // Starts SDL's controller support; controllers already plugged in then arrive as hot-plug
+  // events. False, with one log line, when it cannot start: the game goes on without them.
+  bool StartGamepads();
+  // Closes the controllers and writes a recording still running (before SDL_Quit).
+  void Shutdown();
   void HandleEvent(const SDL_Event& e);
   // Size of the window in pixels; touch positions arrive as fractions of it.
   void SetWindowSize(int w, int h);
@@ -60,6 +65,8 @@ class Input : public System {
   // ---- pointers ----
   const std::vector<Pointer>& pointers() const { return pointers_; }
   const Pointer* pointer(int id) const;
+  // What the pointers did this frame, in order (for the interface, which needs every step).
+  const std::vector<PointerChange>& pointerChanges() const { return changes_; }
   // Mouse buttons by SDL number: 1 left, 2 middle, 3 right.
   bool MouseButtonHeld(int button) const;
   bool MouseButtonPressed(int button) const;
@@ -131,7 +138,7 @@ class Input : public System {
     float value = 0.0f;
     vec2 position{0.0f};
     bool touch = false;
-    bool keepPosition = false;
+    bool keepPosition = false;  // an Up that cancels: no position of its own
   };
   struct Pad {
     SDL_GameController* handle = nullptr;
@@ -151,7 +158,7 @@ class Input : public System {
   void PadAxisMoved(Pad& pad, int axis, float value);
   void PointerDown(int id, vec2 p, bool touch);
   void PointerMove(int id, vec2 p, bool touch);
-  void PointerUp(int id, std::optional<vec2> p);
+  void PointerUp(int id, std::optional<vec2> p, bool cancel = false);
   Pointer& PointerSlot(int id, bool touch);
   int FingerId(SDL_FingerID finger, bool create);
   vec2 TouchPosition(const SDL_TouchFingerEvent& f) const;
@@ -165,6 +172,7 @@ class Input : public System {
   std::array<std::vector<Key>, kButtons> bindings_;
   std::vector<Raw> queue_;
   std::vector<Pointer> pointers_;
+  std::vector<PointerChange> changes_;
   std::map<SDL_FingerID, int> fingers_;
   std::bitset<8> mouseHeld_, mousePressed_, mouseReleased_;
   std::map<int, Pad> pads_;  // by controller instance id

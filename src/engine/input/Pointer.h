@@ -15,4 +15,15 @@ struct Pointer {
   bool touch = false;
 };
 
+// One change of a pointer, in the order they happened within the frame (a tap between two
+// frames is a Down then an Up). Cancel: let go without a release by the player (the window lost
+// the focus, a timeline was stopped).
+struct PointerChange {
+  enum class Kind { Down, Up, Move, Cancel };
+  Kind kind = Kind::Move;
+  int id = Pointer::kMouse;
+  vec2 position{0.0f};  // window pixels, top left origin
+  bool touch = false;
+};
+
 }  // namespace engine

@@ -279,6 +279,27 @@ TEST_F(InputTest, TouchAndMouseCopiesOfEachOtherAreNotCountedTwice) {
   EXPECT_TRUE(in.pointers().empty());
 }
 
+TEST_F(InputTest, PointerChangesKeepTheirOrderWithinAFrame) {
+  using K = PointerChange::Kind;
+  auto kinds = [&] {
+    std::vector<std::pair<K, int>> out;
+    for (const PointerChange& c : in.pointerChanges()) out.emplace_back(c.kind, c.id);
+    return out;
+  };
+  Send(FingerEvent(SDL_FINGERDOWN, 1, 0.1f, 0.1f));
+  Send(FingerEvent(SDL_FINGERUP, 1, 0.1f, 0.1f));
+  Send(MouseMoveEvent(4, 4));
+  Send(MouseButtonEvent(4, 4, true));
+  world.Step();
+  EXPECT_EQ(kinds(), (std::vector<std::pair<K, int>>{{K::Down, 1}, {K::Up, 1}, {K::Move, 0}, {K::Down, 0}}));
+  world.Step();
+  EXPECT_TRUE(kinds().empty());
+  Send(MouseMoveEvent(4, 4));  // no movement: no change
+  Send(FocusEvent(false));
+  world.Step();
+  EXPECT_EQ(kinds(), (std::vector<std::pair<K, int>>{{K::Cancel, 0}}));
+}
+
 TEST_F(InputTest, AMovingFingerThatNeverWentDownIsIgnored) {
   Send(FingerEvent(SDL_FINGERMOTION, 77, 0.5f, 0.5f));
   Send(FingerEvent(SDL_FINGERUP, 77, 0.5f, 0.5f));
