@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -558,6 +559,35 @@ TEST_F(Flow, DeveloperShortcutsComeFromTheKeyboard) {
   world.Step(6);
   EXPECT_EQ(GlobalValue::SaveLives(), 3 + 999);  // once: L alone does nothing
   engine::Input::Get().Reset();
+}
+
+TEST_F(Flow, FloatingTextIsACopyUnderTheMenusCanvas) {
+  Build();
+  auto& canvas = world.Create("Canvas");
+  menu->canvas = &canvas;
+  auto& tmpl = world.runtime().CreateTemplate("Popup");
+  world.runtime().CreateTemplate("Label", &tmpl).Add<engine::Text>();
+  gm->FloatingText = &tmpl;
+  gm->ShowFloatingText("+5", {1.0f, 2.0f}, engine::Color::Red());
+  auto* label = engine::FindFirst<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "+5");
+  EXPECT_EQ(label->color, engine::Color::Red());
+  EXPECT_EQ(label->object().rootObject().name(), "Canvas");
+  // Without a template nothing is made.
+  gm->FloatingText = nullptr;
+  gm->ShowFloatingText("+6", {1.0f, 2.0f}, engine::Color::Red());
+  EXPECT_EQ(engine::FindAll<engine::Text>().size(), 1u);
+}
+
+TEST_F(Flow, PracticeScenesOfTheBuildListKeepTheAttemptCount) {
+  Build();
+  world.runtime().activeScene().properties = engine::Json{{"practice", true}};
+  GlobalValue::SetAttempt(2);
+  gm->StartGame();
+  gm->gameLifes = 0;
+  gm->GameOver(true);
+  EXPECT_EQ(GlobalValue::Attempt(), 2);
 }
 
 }  // namespace
