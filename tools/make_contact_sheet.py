@@ -3,7 +3,7 @@
   docs/art/worlds.png   each world as a small level: parallax layers, tiles (ground, slopes both
                         ways, one-way platform, wall, decorations), the hero, pickups and the HUD
   docs/art/sprites.png  every hero state frame by frame (hero 1) with the other two characters
-                        beside it, then darts, pickups, effects and the interface skin
+                        beside it, then darts, pickups, effects, level objects and the interface
 
 Everything is read back from assets/sprites (PNG + .atlas.json), so the sheets show what ships.
 Sheets are drawn at 2x, the size the game shows them at 1280x720.
@@ -142,6 +142,11 @@ def world_scene(w, var, hero_state, hero_frame, scroll_x):
     draw(c, "items", "scroll_1", 560, 232)
     draw(c, "items", "key_0", 592, 120)
     draw(c, "items", {"forest": "magnet_0", "desert": "speed_1", "ice": "god_1"}[w], 112, 205)
+    draw(c, "objects", "checkpoint_2", 20, 64)
+    draw(c, "objects", "spring_1", 370, 64)
+    draw(c, "objects", "spikes_0", 456, 0)
+    draw(c, "objects", "finish_1", 600, 96)
+    draw(c, "objects", "platform_0", 210, 300)
     draw(c, "hero", "hero%d_%s_%d" % (var, hero_state, hero_frame), 236, 128)
     draw(c, "fx", "jump_dust_1", 236, 128)
     draw(c, "items", "dart_1", 310, 142)
@@ -193,9 +198,10 @@ def sprites_sheet():
     ui = Sheet.get("ui").img
     items = Sheet.get("items").img
     fx = Sheet.get("fx").img
+    objects = Sheet.get("objects").img
     rows_h = len(STATES) * 64
     W = max(label_w + cols * 64, ui.w + 8)
-    H = rows_h + 20 + items.h + 12 + fx.h + 12 + ui.h + 12
+    H = rows_h + 20 + items.h + 12 + fx.h + 12 + objects.h + 12 + ui.h + 12
     out = Canvas(W, H, hexc("c8d0e0"))
     # checker behind the frames so transparency and outlines both show
     for y in range(H):
@@ -214,7 +220,7 @@ def sprites_sheet():
                  y0 + 2)
         out.rect(0, y0, W - 1, y0, hexc("98a0b4"))
     y = y_top - rows_h - 16
-    for img in (items, fx, ui):
+    for img in (items, fx, objects, ui):
         out.blit(img, 4, y - img.h)
         y -= img.h + 12
     return out.scaled(2)
