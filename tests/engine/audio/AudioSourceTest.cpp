@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/SoundCapture.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
@@ -12,18 +13,15 @@ namespace {
 
 class AudioSourceTest : public ::testing::Test {
  protected:
-  AudioSourceTest() : rec(Audio::Get().UseRecording()) {
-    Audio::Get().SetVolume(1.0f);
-    Audio::Get().SetMuted(false);
-    Audio::Get().SetListenerPosition({0, 0, -10});
-  }
+  AudioSourceTest() { Audio::Get().SetListenerPosition({0, 0, -10}); }
   AudioSource& MakeSource(vec3 at = {0, 0, 0}) {
     auto& o = world.Create("speaker");
     o.transform().SetPosition(at);
     return o.Add<AudioSource>();
   }
   engine::testing::World world;
-  RecordingBackend& rec;
+  engine::testing::SoundCapture sounds;
+  RecordingBackend& rec = sounds.recording();
   std::shared_ptr<AudioClip> shortClip = AudioClip::Silence("blip", 0.1f);
   std::shared_ptr<AudioClip> longClip = AudioClip::Silence("song", 2.0f);
 };

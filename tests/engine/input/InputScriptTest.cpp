@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "InputTestSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/testing/InputEvents.h"
 #include "engine/testing/World.h"
 
 using namespace engine;

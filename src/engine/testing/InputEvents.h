@@ -1,5 +1,7 @@
 #pragma once
-// Synthetic SDL events for the input tests.
+// Synthetic SDL events for tests that drive the input (header only: include it from test programs
+// that link the input module). Events sent with Input::Get().HandleEvent take effect at the start
+// of the next frame, as real ones do.
 #include <SDL.h>
 
 #include "engine/input/Input.h"
@@ -71,6 +73,11 @@ inline SDL_Event FocusEvent(bool gained) {
   e.type = SDL_WINDOWEVENT;
   e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
   return e;
+}
+
+// Presses (or releases) a key for the coming frame.
+inline void SendKey(Key k, bool down) {
+  Input::Get().HandleEvent(KeyEvent(k, down));
 }
 
 }  // namespace engine::testing
