@@ -14,11 +14,13 @@ using namespace engine;
 namespace {
 constexpr const char* kThrough = "Through";
 
-// Angle in degrees between a surface normal and straight up; 0 for a zero normal.
+// Angle in degrees between a surface normal and straight up; 0 for a zero normal. Rounded to a
+// thousandth of a degree so that the same slope reads the same on every tile of it.
 float SlopeAngle(vec2 normal) {
   float len = glm::length(normal);
   if (len <= 0.0f) return 0.0f;
-  return std::acos(std::clamp(normal.y / len, -1.0f, 1.0f)) * kRad2Deg;
+  float deg = std::acos(std::clamp(normal.y / len, -1.0f, 1.0f)) * kRad2Deg;
+  return std::round(deg * 1000.0f) / 1000.0f;
 }
 
 float Sign(float v) {
@@ -164,7 +166,6 @@ void Controller2D::VerticalCollisions(vec3& velocity) {
     Cast(origin, vec2(0.0f, directionY), rayLength);
     for (const RaycastHit& hit : hits_) {
       if (IsOwn(hit)) continue;
-      if (hit.distance > rayLength) break;  // beyond a nearer hit of an earlier ray
       if (IsThrough(hit)) {
         if (directionY == 1.0f || hit.distance == 0.0f || collisions.fallingThroughPlatform) continue;
         if (playerInput.y == -1.0f) {
