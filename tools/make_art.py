@@ -6,6 +6,7 @@ The output is the same on every run: all randomness comes from fixed seeds and p
 
 import make_backgrounds
 import make_contact_sheet
+import make_enemies
 import make_hero
 import make_items
 import make_objects
@@ -14,7 +15,7 @@ import make_ui
 
 
 def main():
-    for m in (make_tiles, make_hero, make_items, make_objects, make_ui, make_backgrounds, make_contact_sheet):
+    for m in (make_tiles, make_hero, make_items, make_objects, make_enemies, make_ui, make_backgrounds, make_contact_sheet):
         m.main()
 
 

@@ -3,7 +3,8 @@
   docs/art/worlds.png   each world as a small level: parallax layers, tiles (ground, slopes both
                         ways, one-way platform, wall, decorations), the hero, pickups and the HUD
   docs/art/sprites.png  every hero state frame by frame (hero 1) with the other two characters
-                        beside it, then darts, pickups, effects, level objects and the interface
+                        beside it, then darts, pickups, effects, level objects, enemies and the
+                        interface
 
 Everything is read back from assets/sprites (PNG + .atlas.json), so the sheets show what ships.
 Sheets are drawn at 2x, the size the game shows them at 1280x720.
@@ -147,6 +148,9 @@ def world_scene(w, var, hero_state, hero_frame, scroll_x):
     draw(c, "objects", "spikes_0", 456, 0)
     draw(c, "objects", "finish_1", 600, 96)
     draw(c, "objects", "platform_0", 210, 300)
+    draw(c, "enemies", "walker_walk_1", 140, 64)
+    draw(c, "enemies", "bird_fly_0", 330, 250)
+    draw(c, "enemies", "snail_crawl_0", 548, 96)
     draw(c, "hero", "hero%d_%s_%d" % (var, hero_state, hero_frame), 236, 128)
     draw(c, "fx", "jump_dust_1", 236, 128)
     draw(c, "items", "dart_1", 310, 142)
@@ -199,9 +203,10 @@ def sprites_sheet():
     items = Sheet.get("items").img
     fx = Sheet.get("fx").img
     objects = Sheet.get("objects").img
+    enemies = Sheet.get("enemies").img
     rows_h = len(STATES) * 64
-    W = max(label_w + cols * 64, ui.w + 8)
-    H = rows_h + 20 + items.h + 12 + fx.h + 12 + objects.h + 12 + ui.h + 12
+    W = max(label_w + cols * 64, ui.w + 8, enemies.w + 8)
+    H = rows_h + 20 + items.h + 12 + fx.h + 12 + objects.h + 12 + enemies.h + 12 + ui.h + 12
     out = Canvas(W, H, hexc("c8d0e0"))
     # checker behind the frames so transparency and outlines both show
     for y in range(H):
@@ -220,7 +225,7 @@ def sprites_sheet():
                  y0 + 2)
         out.rect(0, y0, W - 1, y0, hexc("98a0b4"))
     y = y_top - rows_h - 16
-    for img in (items, fx, objects, ui):
+    for img in (items, fx, objects, enemies, ui):
         out.blit(img, 4, y - img.h)
         y -= img.h + 12
     return out.scaled(2)
