@@ -2,7 +2,8 @@
 // Music and the non-positional sound effects of a scene, through two players of its own: a
 // looping music player and an effects player for overlapping one-shots. Every scene has one;
 // Instance is the last one created. The sound and music switches act on it by setting the effects
-// volume (0 or 1) and the music volume (0 or musicsGameVolume).
+// volume (0 or 1) and the music volume (0 or musicsGameVolume). While a scene has no manager
+// every operation does nothing (and the volume reads are 0), so a stray sound never stops a game.
 #include <memory>
 #include <vector>
 

@@ -109,6 +109,9 @@ class FakeAds : public engine::Component, public game::IAds {
     requests.push_back(s);
     Journal().push_back("ads.ShowNormalAd");
   }
+  void ShowBanner(bool) override {}
+  void ResetCounter() override {}
+  float TimeWaitingNextWatch() const override { return 0.0f; }
 };
 
 // Records the broadcast; on a respawn it notes whether the hero had already been moved.
