@@ -13,6 +13,8 @@ Writes assets/sprites/ui.png + ui.atlas.json. The art is drawn at half its on-sc
   bar_back, bar_frame, bar_fill_red, bar_fill_green, bar_fill_blue, bar_fill_gold (64x10)
   ring_back, ring_fill (48x48, the fill is for a radial fill), scroll_full, scroll_empty (20x20)
   hud_coin, hud_dart, hud_power_dart, hud_key (16x16), level_open, level_pass, level_lock (40x40)
+  shop_<item> (32x32) for sword, dart, capacity, dodge, life, coins_1, coins_2, coins_3, offer, noads
+  logo (the game's title on a scroll, 170x40)
 All pivots are the centre.
 
 Run: python3 tools/make_ui.py
@@ -298,6 +300,98 @@ def level_button(kind):
     return c
 
 
+# ---------- shop icons (32x32) and the title logo
+
+LOGO_FONT = {
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+}
+
+
+def logo():
+    word = "SCROLLBOUND"
+    k = 2
+    w = len(word) * 7 * k + 16
+    c = Canvas(w, 40)
+    # a parchment scroll behind the letters
+    c.part(m_rect(6, 6, w - 7, 33), PAPER, O, PAPER_HI, PAPER_LO)
+    for x in (4, w - 5):
+        c.part(m_ellipse(x, 19.5, 4, 15), WOOD, O, WOOD_HI, WOOD_LO)
+    letters = set()
+    x0 = 9
+    for ch in word:
+        rows = LOGO_FONT[ch]
+        for r, row in enumerate(rows):
+            for cidx, bit in enumerate(row):
+                if bit == "1":
+                    for yy in range(k):
+                        for xx in range(k):
+                            letters.add((x0 + cidx * k + xx, 27 - r * k - yy))
+        x0 += 7 * k
+    ring = set()
+    for (x, y) in letters:
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                ring.add((x + dx, y + dy))
+    c.fill_mask(ring - letters, O)
+    for (x, y) in letters:
+        c.put(x, y, RED if y > 19 else RED_LO)
+    for (x, y) in letters:
+        if (x, y + 1) not in letters:
+            c.put(x, y, RED_HI)
+    return c
+
+
+def shop_icon(kind):
+    c = Canvas(32, 32)
+    if kind == "sword":
+        c.part(m_capsule(8, 8, 24, 24, 1.8), STEEL, O, WHITE, STEEL_LO)
+        c.part(m_capsule(5, 11, 11, 5, 1.4), GOLD, O)
+        c.part(m_capsule(3, 3, 7, 7, 1.8), hexc("6a4a2a"), O)
+    elif kind in ("dart", "capacity"):
+        pts = []
+        for i in range(8):
+            r = 11 if i % 2 == 0 else 3.8
+            a = math.radians(i * 45 + 22)
+            pts.append((16 + r * math.cos(a), 16 + r * math.sin(a)))
+        c.part(m_poly(pts), STEEL, O, WHITE, STEEL_LO)
+        c.fill_mask(m_disc(16, 16, 1.6), O)
+        if kind == "capacity":
+            c.part(m_rect(3, 2, 28, 7), WOOD, O, WOOD_HI, WOOD_LO)
+    elif kind == "dodge":
+        for kk in range(3):
+            x = 6 + kk * 7
+            c.part(m_poly([(x, 8), (x + 5, 8), (x + 12, 16), (x + 5, 24), (x, 24), (x + 7, 16)]), hexc("8ae0ff"), O,
+                   WHITE, hexc("3a8ae0"))
+    elif kind == "life":
+        c.blit(life_icon(True).scaled(2), 0, 0)
+    elif kind.startswith("coins"):
+        n = int(kind[-1])
+        spots = [(16, 12)] if n == 1 else ([(11, 10), (21, 10), (16, 18)] if n == 2 else
+                                           [(8, 8), (16, 8), (24, 8), (12, 16), (20, 16), (16, 24)])
+        for (x, y) in spots:
+            c.part(m_ellipse(x, y, 6, 5), GOLD, O, GOLD_HI, GOLD_LO)
+            c.fill_mask(m_rect(x, y - 2, x, y + 2), GOLD_LO)
+    elif kind == "offer":
+        c.part(m_rect(5, 3, 26, 20), RED, O, RED_HI, RED_LO)
+        c.part(m_rect(3, 20, 28, 25), RED, O, RED_HI, RED_LO)
+        c.fill_mask(m_rect(14, 3, 17, 25), GOLD)
+        c.part(m_ellipse(11, 28, 5, 3) | m_ellipse(20, 28, 5, 3), GOLD, O, GOLD_HI, None)
+    elif kind == "noads":
+        c.part(m_rect(4, 7, 27, 24), hexc("3a8ae0"), O, hexc("8ac4ff"), hexc("1f5aa8"))
+        c.fill_mask(m_rect(7, 10, 24, 21), hexc("1c2240"))
+        c.fill_mask(m_poly([(13, 12), (13, 19), (19, 15.5)]), WHITE)
+        c.part(m_capsule(5, 5, 26, 26, 1.8), RED, O)
+    return c
+
+
 ICONS = ["pause", "sound", "sound_off", "music", "music_off", "home", "restart", "next", "play", "close", "shop", "back"]
 CTRLS = ["left", "right", "down", "jump", "sword", "dart", "power_dart", "dodge"]
 
@@ -332,6 +426,9 @@ def main():
         a.add("bar_fill_" + k, bar(k))
     for k in ("open", "pass", "lock"):
         a.add("level_" + k, level_button(k))
+    for k in ("sword", "dart", "capacity", "dodge", "life", "coins_1", "coins_2", "coins_3", "offer", "noads"):
+        a.add("shop_" + k, shop_icon(k))
+    a.add("logo", logo())
     print("wrote", a.write())
 
 
