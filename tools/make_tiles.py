@@ -3,7 +3,7 @@
 Writes assets/sprites/tiles_<world>.png + .atlas.json (frames "<world>_<kind>_<n>") and
 assets/levels/tilesets/<world>.tsj (Tiled 1.8 JSON tileset over the same picture).
 
-Every world has the same 40 tiles in the same places (8 columns x 5 rows of 32 px), so a level
+Every world has the same 48 tiles in the same places (8 columns x 6 rows of 32 px), so a level
 drawn with one world's tileset can be re-skinned by swapping the tileset:
 
   ground_0..8   3x3 block: top-left, top, top-right, left, centre, right, bottom-left, bottom,
@@ -17,6 +17,9 @@ drawn with one world's tileset can be re-skinned by swapping the tileset:
                 under a falling slope
   oneway_0..3   one-way platform: left end, middle, right end, single
   deco_0..9     decoration (no collision)
+  liquid_0, liquid_1   liquid surface, two frames of its ripple   liquid_2   liquid body
+  backwall_0..2 wall material darkened, no collision (interiors, caves)
+  deco_10, deco_11     more decoration (ground pebbles, a lantern)
 
 Tile properties (exactly one of solid / slope / through is true on a tile that collides,
 none on decoration): "solid" full square; "slope" with "slopeAngle" 45 and "slopeRising";
@@ -542,6 +545,64 @@ def deco_tile(w, P, i):
 
 
 # ----------------------------------------------------------------------------------------------
+# liquids (water / oasis water / icy water) and back walls (no collision, for interiors)
+
+LIQUID = {"forest": (hexc("3a9ad8", 200), hexc("8ad4f4", 220), hexc("2a6ab0", 210)),
+          "desert": (hexc("2ab8b0", 200), hexc("8af0e0", 220), hexc("1a8088", 210)),
+          "ice": (hexc("4a7ad0", 210), hexc("c8ecff", 230), hexc("2a4a9a", 220))}
+
+
+def liquid_tile(w, P, kind, phase=0):
+    c = Canvas(T, T)
+    body, foam, deep = LIQUID[w]
+    top = 31 if kind == "body" else 26
+    for y in range(top + 1):
+        for x in range(T):
+            col = body if y > 8 else mix(body, deep, (8 - y) / 8)
+            if kind == "body" and hash01(x, y, 31) < 0.02:
+                col = foam
+            c.put(x, y, col)
+    if kind == "surface":
+        for x in range(T):
+            h = top + int(round(1.5 * math.sin((x + phase * 8) * 2 * math.pi / 16)))
+            for y in range(top - 2, h + 1):
+                c.put(x, y, foam if y >= h - 1 else body)
+            c.put(x, h + 1, alpha(P["outline"], 120)) if False else None
+        for x in range(2 + phase * 5, T, 11):
+            c.put(x, top - 5, foam)
+            c.put(x + 1, top - 5, foam)
+    return c
+
+
+def backwall_tile(w, P, variant):
+    c = wall_tile(w, P, "body" if variant != 2 else "alt")
+    shade = {"forest": (0, 0, 0, 110), "desert": (40, 10, 0, 120), "ice": (0, 0, 30, 120)}[w]
+    for y in range(T):
+        for x in range(T):
+            c.set(x, y, shade)
+    if variant == 1:
+        # a window / niche of darkness
+        c.fill_mask(m_rect(10, 6, 21, 22) | m_ellipse(15.5, 22, 6, 5), (10, 8, 16, 200))
+    return c
+
+
+def extra_deco(w, P, i):
+    c = Canvas(T, T)
+    O = P["outline"]
+    if i == 10:  # pebbles / sand ripples / ice shards on the ground
+        col = {"forest": P["stone"], "desert": P["cap_lo"], "ice": P["plat"]}[w]
+        for (x, y, r) in ((8, 2, 2.5), (15, 1.5, 1.8), (22, 2.2, 2.8)):
+            c.part(m_ellipse(x, y, r + 1, r), col, O, lighter(col, 0.3), None)
+    else:  # a lantern on a post
+        light = {"forest": hexc("ffd870"), "desert": hexc("ffb050"), "ice": hexc("a8e8ff")}[w]
+        c.part(m_rect(15, 0, 16, 18), hexc("4a4458"), O)
+        c.fill_mask(m_disc(15.5, 22, 7), alpha(light, 70))
+        c.part(m_rect(12, 18, 19, 26), light, O, lighter(light, 0.4), darker(light, 0.2))
+        c.part(m_rect(11, 26, 20, 27), hexc("4a4458"), O)
+    return c
+
+
+# ----------------------------------------------------------------------------------------------
 
 
 LAYOUT = (
@@ -556,6 +617,8 @@ LAYOUT = (
     + [("slope", (True, False)), ("slope", (False, False)), ("slope", (True, True)), ("slope", (False, True))]
     + [("oneway", (True, False)), ("oneway", (False, False)), ("oneway", (False, True)), ("oneway", (True, True))]
     + [("deco", i) for i in range(10)]
+    + [("liquid", ("surface", 0)), ("liquid", ("surface", 1)), ("liquid", ("body", 0)),
+       ("backwall", 0), ("backwall", 1), ("backwall", 2), ("deco", 10), ("deco", 11)]
 )
 
 
@@ -597,6 +660,12 @@ def build_world(w):
             c = slope_tile(w, P, *arg)
         elif kind == "oneway":
             c = oneway_tile(w, P, *arg)
+        elif kind == "liquid":
+            c = liquid_tile(w, P, *arg)
+        elif kind == "backwall":
+            c = backwall_tile(w, P, arg)
+        elif arg >= 10:
+            c = extra_deco(w, P, arg)
         else:
             c = deco_tile(w, P, arg)
         name = "%s_%s_%d" % (w, kind, n)
