@@ -62,6 +62,12 @@ void GameManager::DeclareMethods(engine::Methods<GameManager>& m) {
   m("GameFinish", &GameManager::GameFinish);
 }
 
+IMenuFlow* GameManager::Menus() {
+  // Found on the first frame; a call that comes earlier looks the menus up itself.
+  if (!menuManager) menuManager = engine::FindFirst<IMenuFlow>();
+  return menuManager.get();
+}
+
 engine::SceneObject* GameManager::PlayerObject() const {
   auto* c = dynamic_cast<engine::Component*>(Player.get());
   return c ? &c->object() : nullptr;
@@ -137,7 +143,7 @@ void GameManager::GameOver(bool forceGameOver) {
   if (State != GameState::Waiting && gameLifes < 1)
     if (IAds* ads = engine::FindFirst<IAds>()) ads->ShowNormalAd(GameState::Dead);
 
-  IMenuFlow* menu = menuManager.get();
+  IMenuFlow* menu = Menus();
   if (gameLifes >= 1) {
     // A spare life: back to the checkpoint. The hero is not killed; the continue moves it.
     gameLifes = ClampSafe(gameLifes - 1, 0, GlobalValue::SaveLives() - 1);
@@ -179,14 +185,14 @@ void GameManager::Continue() {
 
 engine::Routine GameManager::ContinueRoutine() {
   Send(&IListener::IOnRespawn);
-  if (IMenuFlow* menu = menuManager.get()) menu->OpenSaveMe(false);
+  if (IMenuFlow* menu = Menus()) menu->OpenSaveMe(false);
   if (IHero* hero = Player.get()) hero->RespawnAt(currentCheckpoint);
   co_await engine::WaitSeconds(1.5f);
   // Play resumes only from the wait; a finish or a game over meanwhile stands.
   if (State != GameState::Waiting) co_return;
   State = GameState::Playing;
   if (!hideGUI)
-    if (IMenuFlow* menu = menuManager.get()) menu->TurnGUI(true);
+    if (IMenuFlow* menu = Menus()) menu->TurnGUI(true);
   SoundManager::PauseMusic(false);
 }
 
@@ -200,7 +206,7 @@ void GameManager::GameFinish(int delay) {
 
 void GameManager::FinishGame() {
   if (IHero* hero = Player.get()) hero->GameFinish();
-  if (IMenuFlow* menu = menuManager.get()) menu->Gamefinish();
+  if (IMenuFlow* menu = Menus()) menu->Gamefinish();
   SoundManager::PauseMusic(true);
   if (SoundManager* s = SoundManager::Instance.get()) SoundManager::PlaySfx(s->soundGamefinish, 0.3f);
 }
@@ -213,7 +219,7 @@ void GameManager::UnlockLevel() {
 }
 
 void GameManager::ResetLevel() {
-  if (IMenuFlow* menu = menuManager.get()) menu->RestartGame();
+  if (IMenuFlow* menu = Menus()) menu->RestartGame();
 }
 
 void GameManager::AddBullet(int addbullet) {
@@ -234,7 +240,7 @@ void GameManager::ResetCheckPoint() {
 void GameManager::ShowFloatingText(const std::string& text, engine::vec2 positon, engine::Color color) {
   engine::SceneObject* tmpl = FloatingText.get();
   if (!tmpl) return;
-  IMenuFlow* menu = menuManager.get();
+  IMenuFlow* menu = Menus();
   engine::SceneObject* canvas = menu ? menu->Canvas() : nullptr;
   engine::SceneObject& copy = engine::Runtime::Get().Clone(*tmpl, canvas);
   if (engine::Camera* cam = engine::Camera::main()) {
@@ -266,7 +272,7 @@ void GameManager::OnPhysicsStep() {
 
 void GameManager::OnFocus(bool focus) {
   if (focus) return;
-  IMenuFlow* menu = menuManager.get();
+  IMenuFlow* menu = Menus();
   if (menu && !menu->IsGamePauseShown() && State == GameState::Playing) menu->Pause();
 }
 

@@ -107,6 +107,7 @@ class GameManager : public engine::Component {
   void ApplyDeveloperKeys(const DeveloperKeys& keys);
 
  private:
+  IMenuFlow* Menus();
   engine::Routine ContinueRoutine();
   void CountAttempt();
   void StopControls();
