@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"
@@ -114,6 +116,32 @@ size_t UiSystem::queued() {
 }
 
 void UiSystem::BeginFrame() {
+  if (readInput) {
+    Renderer* r = Renderer::Current();
+    for (const PointerChange& c : Input::Get().pointerChanges()) {
+      PointerEvent e;
+      switch (c.kind) {
+        case PointerChange::Kind::Down:
+          e.kind = PointerEvent::Kind::Down;
+          break;
+        case PointerChange::Kind::Up:
+          e.kind = PointerEvent::Kind::Up;
+          break;
+        case PointerChange::Kind::Move:
+          e.kind = PointerEvent::Kind::Move;
+          break;
+        case PointerChange::Kind::Cancel:
+          e.kind = PointerEvent::Kind::Cancel;
+          break;
+      }
+      e.pointerId = c.id;
+      e.touch = c.touch;
+      float sx = c.position.x, sy = Screen::height() - c.position.y;
+      if (r) r->WindowToScreen(c.position.x, c.position.y, sx, sy);
+      e.position = {sx, sy};
+      Dispatch(e);
+    }
+  }
   std::vector<PointerEvent> q;
   q.swap(Queue());
   for (auto& e : q) Dispatch(e);

@@ -25,9 +25,10 @@ class UiSystem : public System, public IOverlay {
   UiSystem& operator=(const UiSystem&) = delete;
   static UiSystem* Current();
 
-  // The input module pushes pointer events here; they are delivered at the start of the next
-  // frame, in order.
+  // Each frame starts by delivering what the pointers did (the input module's changes of the
+  // frame, converted from window pixels to screen points), then the events pushed here, in order.
   static void PushPointer(const PointerEvent& e);
+  bool readInput = true;
   static size_t queued();
 
   void BeginFrame() override;

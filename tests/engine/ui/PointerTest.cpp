@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
@@ -245,6 +247,45 @@ TEST_F(Pointer, SliderFollowsThePointerAndClampsItsValue) {
   s.wholeNumbers = true;
   s.SetValue(3.4f);
   EXPECT_EQ(s.value, 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The mouse as SDL reports it reaches the widgets through the input module.
+TEST(PointerFromInput, AMouseClickInTheWindowPressesTheButtonUnderIt) {
+  engine::testing::World world;
+  Input::Get().Reset();
+  auto renderer = Renderer::CreateHeadless(640, 360);  // canvas scale 0.5
+  UiSystem ui;
+  auto& canvas = world.Create("Canvas");
+  canvas.Add<Canvas>();
+  auto& o = world.Create("Button", &canvas);
+  auto& rt = o.Add<RectTransform>();
+  rt.anchorMin = rt.anchorMax = {0, 1};  // top left corner
+  rt.pivot = {0, 1};
+  rt.sizeDelta = {200, 100};  // window pixels (0,0)-(100,50)
+  o.Add<Image>();
+  int clicks = 0;
+  o.Add<Button>().AddListener([&] { ++clicks; });
+  auto click = [&](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = 0;
+    Input::Get().HandleEvent(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    Input::Get().HandleEvent(e);
+    world.Step();
+  };
+  click(50, 25);
+  EXPECT_EQ(clicks, 1);
+  click(50, 300);  // bottom of the window: nothing there
+  EXPECT_EQ(clicks, 1);
+  Input::Get().Reset();
 }
 
 }  // namespace
