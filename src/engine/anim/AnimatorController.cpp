@@ -472,17 +472,16 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
   std::ifstream in(file);
   if (!in) {
     log::Error("{}: animator controller not found", file);
-    cache[path] = nullptr;
-    return nullptr;
+    return nullptr;  // not remembered: a file put right loads on the next try
   }
   Json j = Json::parse(in, nullptr, false);
   if (j.is_discarded()) {
     log::Error("{}: animator controller is not valid JSON", file);
-    cache[path] = nullptr;
     return nullptr;
   }
   auto c = FromJson(j, file);
-  if (c) c->assetPath = path;
+  if (!c) return nullptr;
+  c->assetPath = path;
   cache[path] = c;
   return c;
 }

@@ -92,9 +92,12 @@ TEST(AnimatorControllerFile, MissingOrMalformedFilesGiveOneLineAndNoController) 
   EXPECT_EQ(AnimatorController::Load(p.string()), nullptr);
   EXPECT_EQ(w.logs().Count(p.filename().string()), 1);
   std::ofstream(p) << R"({"states": []})";
-  AnimatorController::ClearCache();
   EXPECT_EQ(AnimatorController::Load(p.string()), nullptr);
   EXPECT_EQ(w.logs().Count("the controller has no state"), 1);
+  std::ofstream(p) << R"({"states": [{"name": "Idle"}]})";  // put right: loads now
+  auto c = AnimatorController::Load(p.string());
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->assetPath, p.string());
   std::filesystem::remove(p);
 }
 
