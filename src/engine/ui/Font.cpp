@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -40,9 +41,15 @@ bool Init() {
   State& s = S();
   if (s.tried) return s.ok;
   s.tried = true;
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    log::Error("Text: cannot start the font library: {}", TTF_GetError());
-    return false;
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0) {
+      log::Error("Text: cannot start the font library: {}", TTF_GetError());
+      return false;
+    }
+    std::atexit([] {
+      Font::Shutdown();
+      TTF_Quit();
+    });
   }
   if (FILE* f = std::fopen(kRegular, "rb")) {
     std::fclose(f);
