@@ -1,5 +1,6 @@
 #include "core/SoundManager.h"
 
+#include "core/GlobalValue.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 
@@ -128,6 +129,19 @@ void SoundManager::ApplySoundSwitch(bool on) {
 }
 void SoundManager::ApplyMusicSwitch(bool on) {
   if (SoundManager* m = Manager()) SetMusicVolume(on ? m->musicsGameVolume : 0.0f);
+}
+
+void SoundManager::ApplyStartSwitches() {
+  if (!GlobalValue::isSound) SetSoundVolume(0.0f);
+  if (!GlobalValue::isMusic) SetMusicVolume(0.0f);
+}
+
+void SoundManager::PlayFinishPanelMusic() {
+  SoundManager* m = Manager();
+  if (!m) return;
+  PauseMusic(false);
+  ApplyMusicSwitch(GlobalValue::isMusic);
+  PlayMusic(m->musicFinishPanel, false);
 }
 
 }  // namespace game

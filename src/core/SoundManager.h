@@ -80,6 +80,11 @@ class SoundManager : public engine::Component {
   // The sound and music switches, as the settings buttons and every scene's menus apply them.
   static void ApplySoundSwitch(bool on);
   static void ApplyMusicSwitch(bool on);
+  // What a scene's menus do when they start: a switch that is off silences its player.
+  static void ApplyStartSwitches();
+  // The finish panel's music: the music player is unmuted (the finish muted it) and plays
+  // musicFinishPanel once, at musicsGameVolume, or stays silent while the music switch is off.
+  static void PlayFinishPanelMusic();
 };
 
 }  // namespace game

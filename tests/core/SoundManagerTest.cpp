@@ -4,6 +4,7 @@
 #include "FlowFakes.h"
 #include "core/ChangeGameMusic.h"
 #include "core/GameManager.h"
+#include "core/GlobalValue.h"
 #include "core/PlaySoundWhenObjMovingHelper.h"
 #include "core/PlaySoundWhenPlayerInRange.h"
 #include "core/Sound3DObject.h"
@@ -161,6 +162,38 @@ TEST_F(Sound, RandomPickFromAList) {
   EXPECT_NEAR(rec->LastPlay()->gain, 0.5f, 1e-6);
 }
 
+TEST_F(Sound, StartingMenusApplyTheSwitchesThatAreOff) {
+  game::GlobalValue::isSound = false;
+  game::GlobalValue::isMusic = true;
+  SoundManager::ApplyStartSwitches();
+  EXPECT_EQ(SoundManager::SoundVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0.5f);
+  game::GlobalValue::isMusic = false;
+  SoundManager::ApplyStartSwitches();
+  EXPECT_EQ(SoundManager::MusicVolume(), 0.0f);
+  game::GlobalValue::ResetRunValues();
+}
+
+struct FinishMusicCase {
+  bool musicOn;
+  float gain;
+};
+class FinishPanelMusic : public Sound, public ::testing::WithParamInterface<FinishMusicCase> {};
+TEST_P(FinishPanelMusic, IsHeardAfterTheFinishMutedTheMusic) {
+  game::GlobalValue::isMusic = GetParam().musicOn;
+  sm->musicsGameVolume = 0.8f;
+  sm->musicFinishPanel = menuMusic;
+  SoundManager::PlayGameMusic();
+  SoundManager::PauseMusic(true);  // the finish
+  SoundManager::PlayFinishPanelMusic();
+  EXPECT_EQ(rec->LastPlay()->clip, "menu");
+  EXPECT_FALSE(rec->LastPlay()->loop);
+  EXPECT_NEAR(MusicGain(), GetParam().gain, 1e-6);
+  game::GlobalValue::ResetRunValues();
+}
+INSTANTIATE_TEST_SUITE_P(Table, FinishPanelMusic,
+                         ::testing::Values(FinishMusicCase{true, 0.8f}, FinishMusicCase{false, 0.0f}));
+
 TEST(SoundWithoutManager, EveryOperationIsQuiet) {
   engine::testing::World world;
   auto& rec = engine::Audio::Get().UseRecording();
@@ -174,6 +207,8 @@ TEST(SoundWithoutManager, EveryOperationIsQuiet) {
   SoundManager::PauseMusic(true);
   SoundManager::ResetMusic();
   SoundManager::Click();
+  SoundManager::PlayFinishPanelMusic();
+  SoundManager::ApplyStartSwitches();
   SoundManager::SetSoundVolume(0.0f);
   EXPECT_EQ(SoundManager::SoundVolume(), 0.0f);
   EXPECT_TRUE(rec.plays().empty());
