@@ -130,9 +130,11 @@ const Font::Glyph* Font::GetGlyph(uint32_t cp, int size, bool bold) {
     if (cp != 0xFFFD) return GetGlyph(0xFFFD, size, bold);
     return nullptr;
   }
-  g.minX = minx;
-  g.maxY = maxy;
+  (void)minx, (void)maxx, (void)miny, (void)maxy;
+  // A rendered glyph is a picture one line high with the pen position at its left edge and the
+  // font's ascent above the baseline.
   g.advance = adv;
+  g.ascent = TTF_FontAscent(f->font);
   SDL_Surface* surf =
       cp == ' ' ? nullptr : TTF_RenderGlyph32_Blended(f->font, cp, SDL_Color{255, 255, 255, 255});
   if (surf) {
@@ -252,8 +254,7 @@ std::vector<Font::Placed> Font::Layout(const std::string& text, const TextStyle&
     float x = col == 0 ? 0.0f : col == 1 ? (w - lw) * 0.5f : w - lw;
     float base = y + ascents[i];
     for (auto& it : lines[i]) {
-      if (it.g->page)
-        out.push_back({it.g, std::round(x + it.g->minX), std::round(base - it.g->maxY), it.color});
+      if (it.g->page) out.push_back({it.g, std::round(x), std::round(base - it.g->ascent), it.color});
       x += it.g->advance;
     }
     y += heights[i];

@@ -44,7 +44,8 @@ class Font {
   struct Glyph {
     Texture* page = nullptr;
     SDL_Rect src{0, 0, 0, 0};
-    int minX = 0, maxY = 0, advance = 0;
+    int advance = 0;
+    int ascent = 0;  // the picture's top lies this far above the baseline
   };
   struct Placed {  // one glyph laid out, in pixels from the box's top-left
     const Glyph* glyph;
