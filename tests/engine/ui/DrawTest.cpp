@@ -172,6 +172,31 @@ TEST_F(UiDraw, TextDrawsInsideItsBoxByAlignment) {
   EXPECT_GT(green, 100);
 }
 
+TEST_F(UiDraw, LettersShareOneBaseline) {
+  auto& t = Add<Text>({640, 360}, {1000, 200});  // pixels (70,130)-(570,230)
+  t.text = "xxxxxxPd";
+  t.fontSize = 80;
+  t.alignment = TextAnchor::MiddleLeft;
+  Draw();
+  // Lowest lit row of the first letter and of the "P" (whose top is taller than an "x").
+  auto lowest = [&](int x0, int x1) {
+    for (int y = 229; y >= 130; --y)
+      if (CountLit(x0, y, x1, y + 1) > 0) return y;
+    return -1;
+  };
+  auto highest = [&](int x0, int x1) {
+    for (int y = 130; y < 230; ++y)
+      if (CountLit(x0, y, x1, y + 1) > 0) return y;
+    return -1;
+  };
+  vec2 x6 = Font::Measure("xxxxxx", t.Style(0.5f));
+  vec2 p = Font::Measure("P", t.Style(0.5f));
+  int px0 = 70 + static_cast<int>(x6.x), px1 = px0 + static_cast<int>(p.x);
+  ASSERT_GT(lowest(72, 90), 0);
+  EXPECT_NEAR(lowest(72, 90), lowest(px0 + 2, px1 - 2), 1);
+  EXPECT_LT(highest(px0 + 2, px1 - 2), highest(72, 90) - 5);
+}
+
 TEST_F(UiDraw, LongTextWrapsOntoMoreLines) {
   auto& t = Add<Text>({640, 360}, {400, 600});
   t.fontSize = 40;
