@@ -37,7 +37,7 @@ void Button::UpdateLook() {
     g->tint = disabledColor;
   else if (pressed_ && inside_)
     g->tint = pressedColor;
-  else if (inside_)
+  else if (inside_ || selected_)
     g->tint = highlightedColor;
   else
     g->tint = normalColor;

@@ -19,7 +19,7 @@ class Button : public Component, public IPointerHandler {
   bool interactable = true;
   Ref<Graphic> targetGraphic;  // the graphic on the same object when not set
   Color normalColor = Color::White();
-  Color highlightedColor = Color::White();
+  Color highlightedColor = Color(1.0f, 0.93f, 0.7f, 1.0f);
   Color pressedColor = Color(0.78f, 0.78f, 0.78f, 1.0f);
   Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
   std::vector<ClickBinding> onClick;
@@ -53,10 +53,13 @@ class Button : public Component, public IPointerHandler {
   void OnDisable() override;
   void OnLateFrame() override { UpdateLook(); }
   void UpdateLook();
+  // Chosen by keyboard or gamepad navigation: shown in the highlighted colour.
+  void SetSelected(bool s) { selected_ = s; }
+  bool isSelected() const { return selected_; }
 
  private:
   Graphic* Target() const;
-  bool pressed_ = false, inside_ = false;
+  bool pressed_ = false, inside_ = false, selected_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"
@@ -142,6 +143,14 @@ void UiSystem::BeginFrame() {
       Dispatch(e);
     }
   }
+  if (keyNavigation) {
+    const Input& in = Input::Get();
+    if (in.WasPressed(Key::LeftArrow)) Navigate({-1, 0});
+    if (in.WasPressed(Key::RightArrow)) Navigate({1, 0});
+    if (in.WasPressed(Key::UpArrow)) Navigate({0, 1});
+    if (in.WasPressed(Key::DownArrow)) Navigate({0, -1});
+    if (in.WasPressed(Key::Return)) Submit();
+  }
   std::vector<PointerEvent> q;
   q.swap(Queue());
   for (auto& e : q) Dispatch(e);
@@ -222,6 +231,72 @@ void UiSystem::Dispatch(PointerEvent e) {
       break;
     }
   }
+}
+
+namespace {
+// Interactable buttons that can be seen, in drawing order, with their screen centres.
+std::vector<std::pair<Button*, vec2>> Selectable() {
+  std::vector<std::pair<Button*, vec2>> out;
+  for (Canvas* c : Roots()) {
+    float scale = c->scaleFactor();
+    std::vector<SceneObject*> seen;
+    Visit(c->object(), 1.0f, true, [&](Graphic& g, float alpha, bool blocks) {
+      if (alpha <= 0.0f || !blocks) return;
+      Button* b = g.object().Get<Button>();
+      if (!b || !b->enabled() || !b->IsInteractable()) return;
+      if (std::find(seen.begin(), seen.end(), &g.object()) != seen.end()) return;
+      seen.push_back(&g.object());
+      out.push_back({b, ToScreen(RectOf(g.object()), scale).center()});
+    });
+  }
+  return out;
+}
+}  // namespace
+
+Button* UiSystem::selected() const {
+  auto* b = dynamic_cast<Button*>(selected_.get());
+  return b && b->isActiveAndEnabled() ? b : nullptr;
+}
+
+void UiSystem::Select(Button* b) {
+  if (Button* old = selected()) old->SetSelected(false);
+  selected_ = b;
+  if (b) b->SetSelected(true);
+}
+
+void UiSystem::Navigate(vec2 direction) {
+  auto all = Selectable();
+  if (all.empty()) return;
+  Button* cur = selected();
+  auto it = std::find_if(all.begin(), all.end(), [&](auto& p) { return p.first == cur; });
+  if (it == all.end()) {
+    Select(all.front().first);
+    return;
+  }
+  vec2 from = it->second;
+  vec2 d = glm::length(direction) > 0 ? glm::normalize(direction) : vec2(1, 0);
+  Button* best = nullptr;
+  float bestScore = 1e30f;
+  for (auto& [b, at] : all) {
+    if (b == cur) continue;
+    vec2 v = at - from;
+    float along = glm::dot(v, d);
+    if (along <= 1.0f) continue;
+    float across = std::fabs(v.x * d.y - v.y * d.x);
+    float score = along + 2.0f * across;
+    if (score < bestScore) {
+      bestScore = score;
+      best = b;
+    }
+  }
+  if (best) Select(best);
+}
+
+bool UiSystem::Submit() {
+  Button* b = selected();
+  if (!b) return false;
+  b->Press();
+  return true;
 }
 
 void UiSystem::DrawOverlay(Graphics& g) {

@@ -29,6 +29,10 @@ class UiSystem : public System, public IOverlay {
   // frame, converted from window pixels to screen points), then the events pushed here, in order.
   static void PushPointer(const PointerEvent& e);
   bool readInput = true;
+  // Keyboard and gamepad (its d-pad and A button stand for the arrow keys and Return): the
+  // arrows move the selection between the interactable buttons, Return presses the selected one.
+  // Off by default, because levels use the arrows for the hero; menus switch it on.
+  bool keyNavigation = false;
   static size_t queued();
 
   void BeginFrame() override;
@@ -41,6 +45,14 @@ class UiSystem : public System, public IOverlay {
   void Dispatch(PointerEvent e);
   // The graphic's object on top at a screen point that takes touches, or null.
   SceneObject* HitTest(vec2 screen) const;
+  // Selection for keyboard and gamepad: moves to the nearest interactable button in `direction`
+  // (screen axes, y up) from the selected one, or selects the first one.
+  void Navigate(vec2 direction);
+  // Presses the selected button; false when there is none.
+  bool Submit();
+  class Button* selected() const;
+  void Select(class Button* b);
+
   // Whether a pointer is over a widget (game code ignores such touches for the world).
   bool IsPointerOverUi(int pointerId = -1) const;
 
@@ -54,6 +66,7 @@ class UiSystem : public System, public IOverlay {
   };
   void UpdateHover(PointerState& s, SceneObject* hit, const PointerEvent& e);
   Renderer* renderer_ = nullptr;
+  Ref<Component> selected_;
   std::map<int, PointerState> pointers_;
 };
 

@@ -289,3 +289,46 @@ TEST(PointerFromInput, AMouseClickInTheWindowPressesTheButtonUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyNavigation, ArrowsMoveBetweenButtonsAndReturnPresses) {
+  engine::testing::World world;
+  Screen::SetSize(1280, 720);
+  UiSystem ui;
+  auto& canvas = world.Create("Canvas");
+  canvas.Add<Canvas>();
+  std::vector<std::string> pressed;
+  auto make = [&](const char* name, vec2 at) -> Button& {
+    auto& o = world.Create(name, &canvas);
+    auto& rt = o.Add<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.anchoredPosition = at;
+    o.Add<Image>();
+    auto& b = o.Add<Button>();
+    b.AddListener([&pressed, name] { pressed.push_back(name); });
+    return b;
+  };
+  Button& play = make("Play", {640, 400});
+  Button& shop = make("Shop", {640, 250});
+  Button& left = make("Left", {300, 250});
+  Button& off = make("Off", {900, 250});
+  off.interactable = false;
+  EXPECT_FALSE(ui.Submit());
+  ui.Navigate({0, -1});  // nothing selected yet: the first button
+  EXPECT_EQ(ui.selected(), &play);
+  ui.Navigate({0, -1});
+  EXPECT_EQ(ui.selected(), &shop);
+  ui.Navigate({1, 0});  // only a disabled button to the right: stay
+  EXPECT_EQ(ui.selected(), &shop);
+  ui.Navigate({-1, 0});
+  EXPECT_EQ(ui.selected(), &left);
+  EXPECT_TRUE(ui.Submit());
+  EXPECT_EQ(pressed, (std::vector<std::string>{"Left"}));
+  world.Step();
+  EXPECT_EQ(left.object().Get<Graphic>()->tint, left.highlightedColor);
+  EXPECT_EQ(shop.object().Get<Graphic>()->tint, shop.normalColor);
+  Screen::Reset();
+}
+
+}  // namespace
