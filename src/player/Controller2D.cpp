@@ -34,6 +34,7 @@ bool IsThrough(const RaycastHit& h) {
 }  // namespace
 
 void Controller2D::DeclareFields(Fields<Controller2D>& f) {
+  DeclareRayFields(f);
   f("maxClimbAngle", &Controller2D::maxClimbAngle);
   f("maxDescendAngle", &Controller2D::maxDescendAngle);
   f("checkGroundAheadLength", &Controller2D::checkGroundAheadLength);

@@ -9,14 +9,6 @@ namespace game {
 
 using namespace engine;
 
-void RaycastController::DeclareFields(Fields<RaycastController>& f) {
-  f("collisionMask", &RaycastController::collisionMask);
-  f("horizontalCollide", &RaycastController::horizontalCollide);
-  f("horizontalRayCount", &RaycastController::horizontalRayCount);
-  f("verticalRayCount", &RaycastController::verticalRayCount);
-  f("boxcollider", &RaycastController::boxcollider);
-}
-
 void RaycastController::OnCreate() {
   if (!boxcollider) boxcollider = Get<BoxCollider>();
 }

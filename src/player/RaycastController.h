@@ -28,7 +28,15 @@ class RaycastController : public engine::Component {
   void CalculateRaySpacing();
   void UpdateRaycastOrigins();
 
-  static void DeclareFields(engine::Fields<RaycastController>& f);
+  static void DeclareFields(engine::Fields<RaycastController>& f) { DeclareRayFields(f); }
+  template <class T>
+  static void DeclareRayFields(engine::Fields<T>& f) {
+    f("collisionMask", &RaycastController::collisionMask);
+    f("horizontalCollide", &RaycastController::horizontalCollide);
+    f("horizontalRayCount", &RaycastController::horizontalRayCount);
+    f("verticalRayCount", &RaycastController::verticalRayCount);
+    f("boxcollider", &RaycastController::boxcollider);
+  }
 
  protected:
   // The shrunk box; false (with one log line) when there is no box collider.

@@ -5,6 +5,7 @@
 namespace engine {
 
 void BoxCollider::DeclareFields(Fields<BoxCollider>& f) {
+  DeclareColliderFields(f);
   f("size", &BoxCollider::size_);
 }
 

@@ -3,6 +3,7 @@
 namespace engine {
 
 void CircleCollider::DeclareFields(Fields<CircleCollider>& f) {
+  DeclareColliderFields(f);
   f("radius", &CircleCollider::radius_);
 }
 

@@ -15,11 +15,6 @@ SceneObject* Collision::object() const {
   return collider ? &collider->object() : nullptr;
 }
 
-void Collider::DeclareFields(Fields<Collider>& f) {
-  f("offset", &Collider::offset_);
-  f("isTrigger", &Collider::isTrigger_);
-}
-
 uint64_t Collider::HashFloats(uint64_t h, const float* v, size_t n) {
   for (size_t i = 0; i < n; ++i) {
     uint32_t bits;

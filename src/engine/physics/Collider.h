@@ -46,7 +46,13 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void DeclareFields(Fields<Collider>& f);
+  static void DeclareFields(Fields<Collider>& f) { DeclareColliderFields(f); }
+  // Every collider's own fields, so that each kind lists them even before it is registered.
+  template <class T>
+  static void DeclareColliderFields(Fields<T>& f) {
+    f("offset", &Collider::offset_);
+    f("isTrigger", &Collider::isTrigger_);
+  }
 
   // Internal.
   const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }

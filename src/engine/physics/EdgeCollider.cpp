@@ -3,6 +3,7 @@
 namespace engine {
 
 void EdgeCollider::DeclareFields(Fields<EdgeCollider>& f) {
+  DeclareColliderFields(f);
   f("points", &EdgeCollider::points_);
 }
 

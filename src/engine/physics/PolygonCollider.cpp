@@ -3,6 +3,7 @@
 namespace engine {
 
 void PolygonCollider::DeclareFields(Fields<PolygonCollider>& f) {
+  DeclareColliderFields(f);
   f("points", &PolygonCollider::points_);
 }
 

@@ -18,6 +18,7 @@ TileShape ShapeAt(const TileLayer& l, int x, int y) {
 }  // namespace
 
 void TilemapCollider::DeclareFields(Fields<TilemapCollider>& f) {
+  DeclareColliderFields(f);
   f("onlyThrough", &TilemapCollider::onlyThrough);
   f("tileLayer", &TilemapCollider::layer_);
 }
