@@ -23,7 +23,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/BlackScreenUI.h"
-#include "ui/IMenuAds.h"
 #include "ui/NamedParts.h"
 
 namespace game {
@@ -55,7 +54,7 @@ void StopControls() {
 }
 
 void ShowBanner(bool show) {
-  if (IMenuAds* ads = engine::FindFirst<IMenuAds>()) ads->ShowBanner(show);
+  if (IAds* ads = engine::FindFirst<IAds>()) ads->ShowBanner(show);
 }
 
 }  // namespace

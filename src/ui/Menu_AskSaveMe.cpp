@@ -6,6 +6,7 @@
 #include "core/AnalyticsEvents.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
+#include "core/IAds.h"
 #include "core/IHud.h"
 #include "core/LevelMapType.h"
 #include "core/RemoteConfigManager.h"
@@ -16,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/IMenuAds.h"
+#include "ui/IRewardedVideo.h"
 #include "ui/MenuManager.h"
 #include "ui/NamedParts.h"
 
@@ -61,7 +62,7 @@ void Menu_AskSaveMe::OnEnable() {
   int lives = gm ? gm->gameLifes : 0;
   if (lives < 1 && !unlimited) {
     engine::Time::SetTimeScale(0.0f);
-    IMenuAds* ads = engine::FindFirst<IMenuAds>();
+    IRewardedVideo* ads = engine::FindFirst<IRewardedVideo>();
     bool video = ads && ads->IsRewardedVideoAvailable();
     if (engine::Button* b = btnWatchVideoAd.get()) b->interactable = video;
     bool coin = btnSaveByCoin && btnSaveByCoin->interactable;
@@ -92,7 +93,7 @@ void Menu_AskSaveMe::OnFrame() {
   if (timerCountDown > 0.0f) return;
 
   waiting_ = false;
-  if (IMenuAds* ads = engine::FindFirst<IMenuAds>()) ads->ShowBanner(true);
+  if (IAds* ads = engine::FindFirst<IAds>()) ads->ShowBanner(true);
   if (gm) gm->GameOver(true);
   engine::Time::SetTimeScale(1.0f);
   if (MenuManager* menu = MenuManager::Instance.get())
@@ -118,15 +119,15 @@ void Menu_AskSaveMe::SaveByCoin() {
 void Menu_AskSaveMe::WatchVideoAd() {
   GlobalValue::SetSaveMeCount(GlobalValue::SaveMeCount() + 1);
   SoundManager::Click();
-  IMenuAds* ads = engine::FindFirst<IMenuAds>();
+  IRewardedVideo* video = engine::FindFirst<IRewardedVideo>();
   AnalyticsEvents* a = AnalyticsEvents::Instance.get();
-  if (ads && ads->IsRewardedVideoAvailable()) {
-    ads->ShowRewardedVideoForLifes();
+  if (video && video->IsRewardedVideoAvailable()) {
+    video->ShowRewardedVideoForLifes();
     if (a) a->VideoAdsStarted("get_lifes");
   } else if (a) {
     a->VideoAdsNotLoad("get_lifes");
   }
-  if (ads) ads->ResetCounter();
+  if (IAds* ads = engine::FindFirst<IAds>()) ads->ResetCounter();
 }
 
 void Menu_AskSaveMe::Continue() {
