@@ -6,7 +6,8 @@
 
 namespace engine {
 
-FileAnalytics::FileAnalytics(const std::filesystem::path& folder) : file_(folder / kFileName) {}
+FileAnalytics::FileAnalytics(const std::filesystem::path& folder, const std::string& fileName)
+    : file_(folder / fileName) {}
 
 void FileAnalytics::LogEvent(const std::string& name, const AnalyticsParams& params) {
   if (failed_) return;

@@ -14,7 +14,7 @@ class FileAnalytics : public IAnalytics {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
 
-  explicit FileAnalytics(const std::filesystem::path& folder);
+  explicit FileAnalytics(const std::filesystem::path& folder, const std::string& fileName = kFileName);
   void LogEvent(const std::string& name, const AnalyticsParams& params) override;
   const std::filesystem::path& file() const { return file_; }
 

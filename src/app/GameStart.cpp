@@ -1,0 +1,48 @@
+#include "app/GameStart.h"
+
+#include "app/Registration.h"
+#include "core/GlobalValue.h"
+#include "engine/app/SceneManager.h"
+#include "engine/app/SettingsStore.h"
+#include "engine/core/Log.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/services/FileAnalytics.h"
+#include "engine/services/IAnalytics.h"
+
+namespace game {
+
+void RegisterAllTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterCoreTypes();
+  RegisterFlowTypes();
+  RegisterRenderTypes();
+  RegisterPhysicsTypes();
+  RegisterMediaTypes();
+}
+
+bool StartFirstScene(const engine::AppOptions& options) {
+  engine::ProjectSettings::Get();
+  // Game events go to analytics.jsonl in the data folder, or to the file --events names.
+  if (options.eventsFile.empty()) {
+    engine::Analytics::UseFile(engine::SettingsStore::DataFolder().string());
+  } else {
+    std::filesystem::path events(options.eventsFile);
+    engine::Analytics::SetClient(
+        std::make_shared<engine::FileAnalytics>(events.parent_path(), events.filename().string()));
+  }
+  auto& scenes = engine::SceneManager::Get();
+  if (!options.scene.empty()) {
+    if (scenes.LoadSceneNow(options.scene)) return true;
+    engine::log::Error("There is no scene named \"{}\" in the build list", options.scene);
+    return false;
+  }
+  if (options.level > 0) {
+    GlobalValue::levelPlaying = options.level;
+    return scenes.LoadSceneNow("Playing");
+  }
+  return scenes.LoadSceneNow(0);
+}
+
+}  // namespace game

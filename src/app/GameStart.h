@@ -1,0 +1,13 @@
+#pragma once
+// What the program does before its first frame: make every component type known by name and
+// open the first scene the command line asks for.
+#include "engine/app/AppOptions.h"
+
+namespace game {
+
+void RegisterAllTypes();
+// --scene NAME, else --level N (the level scene with that level), else the boot scene.
+// False when the asked scene does not exist (logged).
+bool StartFirstScene(const engine::AppOptions& options);
+
+}  // namespace game
