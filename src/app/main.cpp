@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/GameStart.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 
@@ -12,8 +13,9 @@ int main(int argc, char** argv) {
     std::fputc('\n', cli.exitCode == 0 ? stdout : stderr);
     return cli.exitCode;
   }
+  game::RegisterAllTypes();
   engine::Application app(cli.options);
   if (!app.Init()) return 1;
   engine::log::Info("Scrollbound starting{}", app.options().headless ? " (headless)" : "");
-  return app.Run(nullptr);
+  return app.Run([&] { return game::StartFirstScene(app.options()); });
 }

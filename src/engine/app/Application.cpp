@@ -69,8 +69,8 @@ bool Application::PumpEvents() {
   return open;
 }
 
-int Application::Run(const std::function<void()>& start) {
-  if (start) start();
+int Application::Run(const std::function<bool()>& start) {
+  if (start && !start()) return 2;
   uint64_t last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   for (int64_t frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {

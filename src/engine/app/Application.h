@@ -21,9 +21,9 @@ class Application {
   // Opens the window or offscreen picture, the store and the services. False when the game
   // cannot run at all (the reason has been logged).
   bool Init();
-  // Runs frames; `start` is called once before the first frame to load the first scene.
-  // Returns the process exit code.
-  int Run(const std::function<void()>& start);
+  // Runs frames; `start` is called once before the first frame to load the first scene (when it
+  // returns false the run stops with exit code 2). Returns the process exit code.
+  int Run(const std::function<bool()>& start);
   // Asks the loop to end after the current frame.
   void Quit() { quit_ = true; }
   static Application* Current();
