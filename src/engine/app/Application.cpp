@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include "engine/app/SettingsStore.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -20,7 +22,10 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
 }
 
 Application::~Application() {
+  if (!options_.recordFile.empty()) Input::Get().StopRecording();
   Runtime::Get().Reset();
+  Input::Get().Shutdown();
+  Audio::Get().Shutdown();
   if (renderer_) Runtime::Get().RemoveSystem(renderer_.get());
   renderer_.reset();
   if (current == this) current = nullptr;
@@ -49,6 +54,15 @@ bool Application::Init() {
     return false;
   }
   Runtime::Get().AddSystem(renderer_.get());
+
+  Input& input = Input::Get();
+  if (!options_.headless) {
+    input.StartGamepads();
+    input.SetWindowSize(options_.windowWidth, options_.windowHeight);
+  }
+  if (!options_.inputFile.empty() && !input.PlayScript(options_.inputFile)) return false;
+  if (!options_.recordFile.empty()) input.StartRecording(options_.recordFile);
+  Audio::Get().Start(options_.mute || options_.headless);
   if (!options_.screenshotFile.empty() && options_.screenshotFrame >= 0)
     renderer_->RequestScreenshot(options_.screenshotFile, options_.screenshotFrame);
   return true;
@@ -63,8 +77,11 @@ bool Application::PumpEvents() {
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Runtime::Get().SetFocus(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::Get().SetFocus(true);
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Input::Get().SetWindowSize(e.window.data1, e.window.data2);
     }
     renderer_->HandleEvent(e);
+    Input::Get().HandleEvent(e);
   }
   return open;
 }
