@@ -235,6 +235,9 @@ SettingsStore::OpenResult SettingsStore::TryOpen(const fs::path& file, std::stri
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 200);
+  // One game holds its store alone: the read cache stays true, and the journal index lives in
+  // the process rather than in a shared-memory file (fewer system calls per write).
+  if ((rc = Exec(db_, "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return fail(rc);
 
   // The header is read lazily; a file that is not a database shows itself here.
   std::string journal;
@@ -274,6 +277,13 @@ SettingsStore::OpenResult SettingsStore::TryOpen(const fs::path& file, std::stri
     CloseDb();
     cache_.clear();
     return r == OpenResult::Failed ? OpenResult::Corrupt : r;
+  }
+  // Take the write lock now, so a second copy of the game learns at once that the store is in use.
+  if ((rc = Exec(db_, "BEGIN IMMEDIATE")) != SQLITE_OK || (rc = Exec(db_, "COMMIT")) != SQLITE_OK) {
+    OpenResult r = classify(rc);
+    CloseDb();
+    cache_.clear();
+    return r;
   }
   if (!Prepare(reason)) {
     CloseDb();

@@ -2,7 +2,9 @@
 // The settings store: integers, floats and strings by key, kept in one SQLite file under the data
 // folder (progress.db). Every write is its own committed transaction (WAL journal,
 // synchronous=NORMAL), so a killed process loses no write that returned. Reads come from an
-// in-memory copy that is filled when the file is opened and kept up to date by every write.
+// in-memory copy that is filled when the file is opened and kept up to date by every write. The
+// file is held by one process at a time (exclusive locking), so that copy is always true; a second
+// copy of the game finds the store locked.
 //
 // When the file cannot be used (corrupt, locked by another program, folder or file not writable)
 // one log line names the file and the game goes on with its values in memory for this run. A

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,9 +65,11 @@ TEST_F(SettingsStoreFile, ValuesSurviveReopening) {
 }
 
 TEST_F(SettingsStoreFile, FileUsesWriteAheadJournal) {
-  SettingsStore s;
-  ASSERT_TRUE(s.Open(dir));
-  ASSERT_TRUE(s.SetInt("a", 1));
+  {
+    SettingsStore s;
+    ASSERT_TRUE(s.Open(dir));
+    ASSERT_TRUE(s.SetInt("a", 1));
+  }
   sqlite3* raw = nullptr;
   ASSERT_EQ(sqlite3_open(db().c_str(), &raw), SQLITE_OK);
   std::string mode;
@@ -79,6 +82,25 @@ TEST_F(SettingsStoreFile, FileUsesWriteAheadJournal) {
       &mode, nullptr);
   sqlite3_close(raw);
   EXPECT_EQ(mode, "wal");
+}
+
+// A second copy of the game must not write behind the first one's back.
+TEST_F(SettingsStoreFile, SecondUserOfTheFileGoesOnInMemory) {
+  SettingsStore first;
+  ASSERT_TRUE(first.Open(dir));
+  first.SetInt("Coins", 10);
+  engine::log::Capture logs;
+  SettingsStore second;
+  EXPECT_FALSE(second.Open(dir));
+  EXPECT_EQ(second.mode(), SettingsStore::Mode::Fallback);
+  EXPECT_EQ(logs.Count(db().string()), 1);
+  EXPECT_TRUE(second.movedAside().empty());
+  EXPECT_FALSE(second.SetInt("Coins", 99));
+  EXPECT_TRUE(first.SetInt("Coins", 11));
+  first.Close();
+  SettingsStore again;
+  ASSERT_TRUE(again.Open(dir));
+  EXPECT_EQ(again.GetInt("Coins"), 11);
 }
 
 // A write that returned must be in the file even when the process dies right after it.
@@ -137,6 +159,7 @@ TEST_F(SettingsStoreFile, CorruptFileIsMovedAsideAndGameGoesOn) {
   // Reads give defaults, writes go on and last.
   EXPECT_EQ(s.GetInt("Coins", 99999), 99999);
   EXPECT_TRUE(s.SetInt("Coins", 5));
+  s.Close();
   SettingsStore again;
   ASSERT_TRUE(again.Open(dir));
   EXPECT_EQ(again.GetInt("Coins"), 5);
@@ -252,26 +275,38 @@ TEST_F(SettingsStoreFile, LockedFileKeepsValuesInMemory) {
   sqlite3_close(other);
 }
 
+// The disk refuses to grow the file (as when it is full): the write fails, is logged and reported,
+// the run goes on, and later writes work again once there is room.
 TEST_F(SettingsStoreFile, FailedWriteIsLoggedAndReported) {
-  SettingsStore s;
-  ASSERT_TRUE(s.Open(dir));
-  ASSERT_TRUE(s.SetInt("Coins", 1));
-  // Another connection takes the write lock and keeps it: our write cannot commit.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(db().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  engine::log::Capture logs;
-  EXPECT_FALSE(s.SetInt("Coins", 2));
-  EXPECT_EQ(logs.Count("Could not store preference value"), 1);
-  EXPECT_TRUE(logs.Contains(db().string()));
-  EXPECT_EQ(s.GetInt("Coins"), 2);  // the run goes on with the new value
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  // Once the lock is gone, writing works again.
-  EXPECT_TRUE(s.SetInt("Coins", 4));
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    SettingsStore s;
+    if (!s.Open(dir) || !s.SetInt("Coins", 1)) _exit(2);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit low = old;
+    low.rlim_cur = 64 * 1024;
+    if (setrlimit(RLIMIT_FSIZE, &low) != 0) _exit(3);
+    std::string big(1 << 20, 'x');
+    engine::log::Capture logs;
+    if (s.SetString("big", big)) _exit(4);
+    if (logs.Count("Could not store preference value") != 1) _exit(5);
+    if (!logs.Contains(db().string())) _exit(6);
+    if (s.GetString("big") != big) _exit(7);  // kept for the run
+    if (setrlimit(RLIMIT_FSIZE, &old) != 0) _exit(8);
+    if (!s.SetInt("Coins", 4)) _exit(9);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "see the exit codes in the child";
   SettingsStore again;
   ASSERT_TRUE(again.Open(dir));
   EXPECT_EQ(again.GetInt("Coins"), 4);
+  EXPECT_FALSE(again.HasKey("big"));
 }
 
 TEST_F(SettingsStoreFile, DeleteKeyAndDeleteAllLast) {
