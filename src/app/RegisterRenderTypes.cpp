@@ -2,12 +2,14 @@
 #include "app/Registration.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/data/AssetLoaders.h"
+#include "engine/data/ProjectSettings.h"
 #include "engine/render/AfterimageTrail.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageLayer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TilemapRenderer.h"
@@ -29,6 +31,9 @@ void RegisterRenderTypes() {
   EnumNames<TextAnchor>::Set({"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                               "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});
   EnumNames<SliderDirection>::Set({"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+
+  // Sprites draw in the order of the project's sorting layers.
+  if (!ProjectSettings::Get().sortingLayers.empty()) SortingLayers::Set(ProjectSettings::Get().sortingLayers);
 
   AssetLoaders::Register<Sprite>([](const std::string& p) { return Sprite::Load(p); });
   AssetLoaders::Register<Material>([](const std::string& p) { return Material::Load(p); });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ Canvas::~Canvas() {
 }
 void Canvas::OnEnable() {
   List().push_back(this);
+  UiSystem::Ensure();
 }
 void Canvas::OnDisable() {
   auto& l = List();

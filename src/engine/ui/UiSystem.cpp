@@ -86,7 +86,13 @@ void Send(SceneObject* o, M method, const PointerEvent& e) {
 
 }  // namespace
 
+static std::unique_ptr<UiSystem>& Kept() {
+  static std::unique_ptr<UiSystem> kept;
+  return kept;
+}
+
 UiSystem::UiSystem() {
+  if (Kept() && Kept().get() != this) Kept().reset();
   current = this;
   Runtime::Get().AddSystem(this);
   AttachRenderer(Renderer::Current());
@@ -103,6 +109,11 @@ UiSystem* UiSystem::Current() {
   return current;
 }
 
+UiSystem& UiSystem::Ensure() {
+  if (!current) Kept().reset(new UiSystem());
+  return *current;
+}
+
 void UiSystem::AttachRenderer(Renderer* r) {
   if (renderer_ && renderer_ == Renderer::Current()) renderer_->RemoveOverlay(this);
   renderer_ = r;
@@ -117,6 +128,8 @@ size_t UiSystem::queued() {
 }
 
 void UiSystem::BeginFrame() {
+  // Follow the renderer when the game made (or replaced) it after the interface.
+  if (renderer_ != Renderer::Current()) AttachRenderer(Renderer::Current());
   if (readInput) {
     Renderer* r = Renderer::Current();
     for (const PointerChange& c : Input::Get().pointerChanges()) {

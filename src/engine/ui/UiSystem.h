@@ -24,6 +24,9 @@ class UiSystem : public System, public IOverlay {
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
   static UiSystem* Current();
+  // The current one, made (and kept) when there is none: the first canvas enabled calls this, so
+  // a game needs no set-up. A UiSystem made explicitly (tests) replaces the kept one.
+  static UiSystem& Ensure();
 
   // Each frame starts by delivering what the pointers did (the input module's changes of the
   // frame, converted from window pixels to screen points), then the events pushed here, in order.

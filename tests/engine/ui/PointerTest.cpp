@@ -332,3 +332,38 @@ TEST(KeyNavigation, ArrowsMoveBetweenButtonsAndReturnPresses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InterfaceSetUp, TheFirstCanvasStartsTheInterface) {
+  engine::testing::World world;
+  Screen::SetSize(1280, 720);
+  {
+    UiSystem explicitOne;  // replaced below once gone
+  }
+  EXPECT_EQ(UiSystem::Current(), nullptr);
+  auto& canvas = world.Create("Canvas");
+  canvas.Add<Canvas>();
+  ASSERT_NE(UiSystem::Current(), nullptr);
+  auto& o = world.Create("Button", &canvas);
+  auto& rt = o.Add<RectTransform>();
+  rt.anchorMin = rt.anchorMax = {0, 0};
+  rt.anchoredPosition = {100, 100};
+  o.Add<Image>();
+  int clicks = 0;
+  o.Add<Button>().AddListener([&] { ++clicks; });
+  UiSystem::PushPointer({PointerEvent::Kind::Down, 1, {100, 100}, true});
+  UiSystem::PushPointer({PointerEvent::Kind::Up, 1, {100, 100}, true});
+  world.Step();
+  EXPECT_EQ(clicks, 1);  // delivered once: one interface
+  // One made explicitly takes over from the kept one.
+  UiSystem mine;
+  EXPECT_EQ(UiSystem::Current(), &mine);
+  UiSystem::PushPointer({PointerEvent::Kind::Down, 1, {100, 100}, true});
+  UiSystem::PushPointer({PointerEvent::Kind::Up, 1, {100, 100}, true});
+  world.Step();
+  EXPECT_EQ(clicks, 2);
+  Screen::Reset();
+}
+
+}  // namespace
