@@ -1,6 +1,7 @@
 // Rendering and interface components by the names data uses, and the loaders of their assets.
 #include "app/Registration.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/data/AssetFiles.h"
 #include "engine/data/AssetLoaders.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/render/AfterimageTrail.h"
@@ -35,6 +36,7 @@ void RegisterRenderTypes() {
   // Sprites draw in the order of the project's sorting layers.
   if (!ProjectSettings::Get().sortingLayers.empty()) SortingLayers::Set(ProjectSettings::Get().sortingLayers);
 
+  Texture::SetPathResolver([](const std::string& p) { return AssetFiles::Resolve(p); });
   AssetLoaders::Register<Sprite>([](const std::string& p) { return Sprite::Load(p); });
   AssetLoaders::Register<Material>([](const std::string& p) { return Material::Load(p); });
 

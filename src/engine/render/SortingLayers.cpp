@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 std::vector<std::string> Defaults() {
-  return {"Background", "Back",  "Default",    "Platform", "Player", "IgnoreAll",
-          "HidingZone", "Enemy", "Foreground", "Top",      "UI"};
+  return {"Background", "Parallax",  "Ground",     "Default", "Item",       "Enemy",
+          "Player",     "IgnoreAll", "HidingZone", "Effect",  "Foreground", "Top"};
 }
 std::vector<std::string>& List() {
   static std::vector<std::string> l = Defaults();

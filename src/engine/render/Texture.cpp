@@ -11,9 +11,11 @@
 namespace engine {
 
 namespace {
+// Kept for the whole run (never destroyed), so pictures held by other statics can still leave
+// it at exit.
 std::vector<Texture*>& Live() {
-  static std::vector<Texture*> live;
-  return live;
+  static auto* live = new std::vector<Texture*>();
+  return *live;
 }
 std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
   static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
@@ -29,8 +31,18 @@ Texture::~Texture() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+static std::function<std::string(const std::string&)>& Resolver() {
+  static std::function<std::string(const std::string&)> r;
+  return r;
+}
+
+void Texture::SetPathResolver(std::function<std::string(const std::string&)> resolve) {
+  Resolver() = std::move(resolve);
+}
+
 std::string Texture::ResolvePath(const std::string& path) {
   if (!path.empty() && path[0] == '/') return path;
+  if (Resolver()) return Resolver()(path);
   return std::string(SB_ASSETS_DIR) + "/" + path;
 }
 

@@ -3,6 +3,7 @@
 // renderer. Pictures loaded from files are shared by path.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,10 @@ class Texture {
   // A 1x1 white picture shared by untextured draws.
   static std::shared_ptr<Texture> White();
 
-  // Resolves a path against the assets folder (absolute paths stay).
+  // Resolves a path against the assets folder (absolute paths stay). The game points this at its
+  // asset files' resolver, so pictures follow the assets folder wherever it is.
   static std::string ResolvePath(const std::string& path);
+  static void SetPathResolver(std::function<std::string(const std::string&)> resolve);
 
   int width() const { return width_; }
   int height() const { return height_; }

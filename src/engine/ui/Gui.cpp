@@ -17,4 +17,10 @@ void Gui::DrawRect(const SDL_FRect& rect, Color color) {
   if (g_) g_->FillRect(rect, color);
 }
 
+void Gui::DrawTexture(const SDL_FRect& rect, Texture* texture, Color tint) {
+  if (!g_) return;
+  if (!texture) return DrawRect(rect, tint);
+  g_->Rect(texture, SDL_Rect{0, 0, texture->width(), texture->height()}, rect, tint);
+}
+
 }  // namespace engine

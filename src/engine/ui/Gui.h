@@ -21,6 +21,8 @@ class Gui {
   static void Label(const SDL_FRect& rect, const std::string& text, int size = 14,
                     Color color = Color::White(), TextAnchor alignment = TextAnchor::UpperLeft);
   static void DrawRect(const SDL_FRect& rect, Color color);
+  // A picture stretched over the rectangle, tinted (a full-screen fade draws a white one).
+  static void DrawTexture(const SDL_FRect& rect, Texture* texture, Color tint = Color::White());
   // Outside the interface pass these draw nothing.
   static bool inPass() { return g_ != nullptr; }
 
