@@ -33,10 +33,13 @@ const SceneEntry* SceneManager::Find(int index) const {
   return e && !e->file.empty() ? e : nullptr;
 }
 
-void SceneManager::Enqueue(const SceneEntry* entry, std::shared_ptr<AsyncSceneLoad> op,
-                           const std::string& asked) {
+void SceneManager::Enqueue(const SceneEntry* entry, std::shared_ptr<AsyncSceneLoad> op, std::string_view name,
+                           int index) {
   if (!entry) {
-    log::Warn("Scene {} is not in the build list", asked);
+    if (index < 0)
+      log::Warn("Scene \"{}\" is not in the build list", name);
+    else
+      log::Warn("Scene with build index {} is not in the build list", index);
     if (op) {
       op->failed_ = true;
       op->done_ = true;
@@ -52,21 +55,21 @@ void SceneManager::Enqueue(const SceneEntry* entry, std::shared_ptr<AsyncSceneLo
 }
 
 void SceneManager::LoadScene(std::string_view name) {
-  Enqueue(Find(name), nullptr, "\"" + std::string(name) + "\"");
+  Enqueue(Find(name), nullptr, name, -1);
 }
 void SceneManager::LoadScene(int index) {
-  Enqueue(Find(index), nullptr, "with build index " + std::to_string(index));
+  Enqueue(Find(index), nullptr, {}, index);
 }
 
 std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
   auto op = std::make_shared<AsyncSceneLoad>();
-  Enqueue(Find(name), op, "\"" + std::string(name) + "\"");
+  Enqueue(Find(name), op, name, -1);
   return op;
 }
 
 std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(int index) {
   auto op = std::make_shared<AsyncSceneLoad>();
-  Enqueue(Find(index), op, "with build index " + std::to_string(index));
+  Enqueue(Find(index), op, {}, index);
   return op;
 }
 

@@ -78,7 +78,7 @@ class SceneManager : public System {
   };
   const SceneEntry* Find(std::string_view name) const;
   const SceneEntry* Find(int index) const;
-  void Enqueue(const SceneEntry* entry, std::shared_ptr<AsyncSceneLoad> op, const std::string& asked);
+  void Enqueue(const SceneEntry* entry, std::shared_ptr<AsyncSceneLoad> op, std::string_view name, int index);
   bool Activate(const SceneEntry& entry, SceneBuild* build);
   void Advance(Pending& r);
   void ProcessPlain();

@@ -13,7 +13,9 @@ namespace engine {
 
 class TileLayerHolder : public Component {
  public:
-  std::shared_ptr<const TileLayer> layer;
+  // Kept as a non-const pointer so the copy rule is the plain asset one (copies share the layer);
+  // the users get it read-only.
+  std::shared_ptr<TileLayer> layer;
 
   static void DeclareFields(Fields<TileLayerHolder>& f) { f("layer", &TileLayerHolder::layer); }
 

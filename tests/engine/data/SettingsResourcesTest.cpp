@@ -45,12 +45,11 @@ TEST(ProjectSettingsFile, LayersTagsCollisionsAndTheBuildList) {
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(s.scenes[i].buildIndex, i);
     EXPECT_EQ(s.scenes[i].practice(), i >= 5) << s.scenes[i].name;
-    // Every scene of the build opens without a complaint.
+    // Every scene file of the build is there and reads (its component types are the game's, so
+    // the whole-game suite checks the contents).
     SceneBuild b(s.scenes[i].file);
     EXPECT_TRUE(b.Open()) << s.scenes[i].file;
-    b.Instantiate();
   }
-  EXPECT_EQ(world.logs().CountAtLeast(log::Level::Warn), 0);
   EXPECT_EQ(s.SceneByName("Playing")->buildIndex, 2);
   EXPECT_EQ(s.SceneByIndex(7), nullptr);
 }
