@@ -49,8 +49,8 @@ def obj(name, comps, children=None, active=True):
     return o
 
 
-def button(name, sprite, pos, size, calls=None, label=None, label_size=18, children=None):
-    comps = [rect(pos, size), image(sprite), {"type": "Button", "_calls": calls or []}]
+def button(name, sprite, pos, size, calls=None, label=None, label_size=18, children=None, anchor=(0.5, 0.5)):
+    comps = [rect(pos, size, anchor=anchor), image(sprite), {"type": "Button", "_calls": calls or []}]
     kids = list(children or [])
     if label:
         kids.append(obj("Label", [rect((0, -size[1] / 2 - 14), (160, 26)), text(label, label_size)]))
@@ -168,7 +168,7 @@ def hud():
                 obj("Text", [rect(stretch=True), text("0", 18, bold=True)])]),
         ]),
     ])
-    pause = button("Pause", "btn_pause", (-46, -46), (64, 64), calls=[(MENU, "Pause", None)])
+    pause = button("Pause", "btn_pause", (-46, -46), (64, 64), calls=[(MENU, "Pause", None)], anchor=(1, 1))
     children = lifes + [
         obj("LiveTxt", [rect((18, -68), (160, 26), anchor=(0, 1), pivot=(0, 0.5)),
                         text("3 Lives", 20, "MiddleLeft", bold=True)]),
@@ -236,8 +236,8 @@ def game_over_panel():
     return obj("Gameover", [rect(stretch=True), {"type": "Menu_Gameover", "attemptTxt": "Panel/Attempt"}], [
         dim(), panel_box((560, 380), [
             obj("Title", [rect((0, 140), (480, 60)), text("GAME OVER", 50, bold=True, color="#FF5A4A")]),
-            obj("AttemptLabel", [rect((-40, 60), (220, 40)), text("Attempt", 30, "MiddleRight")]),
-            obj("Attempt", [rect((90, 60), (120, 44)), text("1", 36, "MiddleLeft", bold=True, color=GOLD)]),
+            obj("AttemptLabel", [rect((-80, 60), (200, 40)), text("Attempt", 30, "MiddleRight")]),
+            obj("Attempt", [rect((80, 60), (100, 44)), text("1", 36, "MiddleLeft", bold=True, color=GOLD)]),
             button("Retry", "btn_restart", (-90, -70), (104, 104), [("../..", "TryAgain", None)], "Retry"),
             button("Home", "btn_home", (90, -70), (104, 104), [(MENU, "HomeScene", None)], "Home"),
         ])], active=False)
@@ -252,15 +252,15 @@ def game_finish_panel():
         "type": "Menu_Gamefinish", "Buttons": "Panel/Buttons", "Next": "Panel/Buttons/Next",
         "ScrollHolder": "Panel/ScrollHolder", "BossHolder": "Panel/BossHolder",
         "scroll1": "Panel/ScrollHolder/Slot1/Mark", "scroll2": "Panel/ScrollHolder/Slot2/Mark",
-        "scroll3": "Panel/ScrollHolder/Slot3/Mark", "soundScroll1": "audio/coin.wav",
-        "soundScroll2": "audio/coin.wav", "soundScroll3": "audio/coin.wav", "attemptTxt": "Panel/Attempt"}], [
+        "scroll3": "Panel/ScrollHolder/Slot3/Mark", "soundScroll1": "audio/sfx/scroll.wav",
+        "soundScroll2": "audio/sfx/scroll.wav", "soundScroll3": "audio/sfx/scroll.wav", "attemptTxt": "Panel/Attempt"}], [
         dim(), panel_box((640, 460), [
             obj("Title", [rect((0, 180), (560, 60)), text("LEVEL COMPLETE", 46, bold=True, color=GOLD)]),
             obj("ScrollHolder", [rect((0, 60), (400, 100))], marks),
             obj("BossHolder", [rect((0, 60), (500, 100))], [
                 obj("Text", [rect(stretch=True), text("BOSS DEFEATED", 40, bold=True)])], active=False),
-            obj("AttemptLabel", [rect((-40, -30), (220, 36)), text("Attempt", 26, "MiddleRight")]),
-            obj("Attempt", [rect((80, -30), (120, 40)), text("1", 32, "MiddleLeft", bold=True, color=GOLD)]),
+            obj("AttemptLabel", [rect((-80, -30), (200, 36)), text("Attempt", 26, "MiddleRight")]),
+            obj("Attempt", [rect((80, -30), (100, 40)), text("1", 32, "MiddleLeft", bold=True, color=GOLD)]),
             obj("Buttons", [rect((0, -130), (480, 110))], [
                 button("Home", "btn_home", (-150, 0), (96, 96), [(MENU, "HomeScene", None)], "Home"),
                 button("Restart", "btn_restart", (0, 0), (96, 96), [(MENU, "RestartGame", None)], "Restart"),

@@ -6,3 +6,6 @@ void RegisterFlowTypes();
 void RegisterRenderTypes();
 void RegisterPhysicsTypes();
 void RegisterMediaTypes();
+void RegisterUiTypes();
+void RegisterPlayerTypes();
+void RegisterControlTypes();
