@@ -49,7 +49,7 @@ void Audio::Start(bool silent) {
   auto mixer = std::make_unique<MixerBackend>();
   std::string error;
   if (!mixer->Open(error)) {
-    log::Warn("No audio device ({}): the game runs silent", error);
+    log::Info("No audio device ({}): the game runs silent", error);
     UseRecording();
     return;
   }

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerBackend.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
@@ -120,6 +123,43 @@ TEST_F(Mixer, PitchedVoicesPlay) {
     EXPECT_NE(v, 0) << pitch;
     EXPECT_TRUE(mixer.IsPlaying(v)) << pitch;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioStart, AMissingDeviceIsNoErrorTheGameRunsSilentAndSaysSoOnce) {
+  engine::testing::World w;
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  Audio::Get().Start(false);
+  EXPECT_FALSE(Audio::Get().hasDevice());
+  ASSERT_NE(Audio::Get().recording(), nullptr);
+  EXPECT_EQ(w.logs().Count("the game runs silent"), 1);
+  EXPECT_EQ(w.logs().CountAtLeast(log::Level::Warn), 0);
+  auto& s = w.Create("speaker").Add<AudioSource>();
+  s.PlayOnce(AudioClip::Silence("blip", 0.1f), 1.0f);  // plays are still kept
+  EXPECT_EQ(Audio::Get().recording()->CountPlays("blip"), 1);
+}
+
+TEST(AudioStart, WithADeviceTheMixerPlaysAndShutdownFallsBackToSilence) {
+  engine::testing::World w;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Audio::Get().Start(false);
+  if (!Audio::Get().hasDevice()) GTEST_SKIP() << "no dummy audio driver";
+  EXPECT_EQ(Audio::Get().recording(), nullptr);
+  auto& s = w.Create("speaker").Add<AudioSource>();
+  s.clip = AudioClip::Load("audio/sfx/coin.wav");
+  s.loop = true;
+  s.Play();
+  EXPECT_TRUE(s.isPlaying());
+  w.Step(3);
+  EXPECT_TRUE(s.isPlaying());
+  Audio::Get().Shutdown();
+  EXPECT_FALSE(Audio::Get().hasDevice());
+  EXPECT_FALSE(s.isPlaying());
+  Audio::Get().Start(true);  // --mute: recorded, not heard
+  EXPECT_NE(Audio::Get().recording(), nullptr);
 }
 
 }  // namespace
