@@ -55,6 +55,7 @@ Input& Input::Get() {
 }
 
 Input::Input() {
+  log::Logger();  // made first, so it outlives this at exit (the destructor may write a recording)
   RegisterKeyNames();
   RegisterGamepadButtonNames();
   ResetGamepadBindings();
