@@ -32,7 +32,9 @@ void ParticleSystem::Emit(int count) {
   vec2 origin(transform().position());
   vec2 dir = glm::length(direction) > 0 ? glm::normalize(direction) : vec2(0, 1);
   float base = std::atan2(dir.y, dir.x);
-  for (int i = 0; i < count && static_cast<int>(particles_.size()) < std::max(0, maxParticles); ++i) {
+  // A cap from data is kept sane: more than this many would stall the frame.
+  const int cap = std::clamp(maxParticles, 0, 10000);
+  for (int i = 0; i < count && static_cast<int>(particles_.size()) < cap; ++i) {
     float a = base + u(rng_) * spread * kDeg2Rad;
     float s = speed * (1.0f - std::clamp(speedVariation, 0.0f, 1.0f) * (0.5f + 0.5f * u(rng_)));
     particles_.push_back({worldSpace ? origin : vec2(0.0f), vec2(std::cos(a), std::sin(a)) * s, 0.0f,

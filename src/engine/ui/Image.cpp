@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/SceneObject.h"
+
 namespace engine {
 
 namespace {
@@ -61,6 +63,15 @@ void DrawRadial(Graphics& g, Texture* tex, const SDL_Rect& src, const SDL_FRect&
 }
 
 }  // namespace
+
+void Image::SetNativeSize() {
+  RectTransform* rt = object().Get<RectTransform>();
+  if (!rt || !sprite) return;
+  vec2 size(sprite->rect.w, sprite->rect.h);
+  vec2 parent = object().parent() ? RectOf(*object().parent()).size() : vec2(0.0f);
+  // With stretched anchors the size beyond them is what makes up the picture's size.
+  rt->sizeDelta = size - (rt->anchorMax - rt->anchorMin) * parent;
+}
 
 void Image::DrawGraphic(Graphics& g, const SDL_FRect& px0, float alpha, float scale) {
   Color c = DrawColor(alpha);

@@ -33,6 +33,9 @@ class Image : public Graphic {
     f("preserveAspect", &Image::preserveAspect);
   }
 
+  // Sizes the rect transform to the sprite's pixels (canvas units).
+  void SetNativeSize();
+
   void DrawGraphic(Graphics& g, const SDL_FRect& px, float alpha, float scale) override;
 };
 

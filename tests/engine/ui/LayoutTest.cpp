@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -122,6 +123,22 @@ TEST_F(Layout, OffsetsAndScreenPosition) {
   frt.SetScreenPosition({300, 150});  // pixels: canvas (200, 100)
   EXPECT_NEAR(frt.rect().center().x, 200, 1e-3);
   EXPECT_NEAR(frt.screenRect().center().y, 150, 1e-3);
+}
+
+TEST_F(Layout, NativeSizeMatchesTheSpritesPixels) {
+  Screen::SetSize(1280, 720);
+  auto& root = world.Create("Canvas");
+  root.Add<Canvas>();
+  auto& o = world.Create("Icon", &root);
+  auto& rt = o.Add<RectTransform>();
+  auto& img = o.Add<Image>();
+  img.sprite = Sprite::Create(Texture::Solid(40, 30, SDL_Color{255, 255, 255, 255}), SDL_Rect{0, 0, 40, 30});
+  img.SetNativeSize();
+  EXPECT_EQ(rt.rect().size(), vec2(40, 30));
+  rt.anchorMin = {0, 0};
+  rt.anchorMax = {1, 0};  // stretched sideways across the canvas
+  img.SetNativeSize();
+  EXPECT_EQ(rt.rect().size(), vec2(40, 30));
 }
 
 }  // namespace
