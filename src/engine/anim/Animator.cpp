@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -106,8 +107,10 @@ void Animator::ApplyPose() {
     frame_ = f;
     if (f >= 0)
       if (const auto& sprite = clip->frames[static_cast<size_t>(f)].sprite) {
-        SpriteRenderer* r = target ? target.get() : object().Get<SpriteRenderer>();
-        if (r) r->sprite = sprite;
+        if (SpriteRenderer* r = target ? target.get() : object().Get<SpriteRenderer>())
+          r->sprite = sprite;
+        else if (Image* img = object().Get<Image>())  // an interface picture animates the same way
+          img->sprite = sprite;
       }
   }
   for (const AnimationTrack& track : clip->tracks) {

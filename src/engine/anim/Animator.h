@@ -1,7 +1,8 @@
 #pragma once
 // Plays an animator controller on its scene object: keeps the parameters, the current state and
-// its time, shows the current frame on the object's sprite renderer, applies the transform tracks
-// and fires the clip events (each once per pass, also when a long frame skips over its time).
+// its time, shows the current frame on the object's sprite renderer (or, on an interface object,
+// its image), applies the transform tracks and fires the clip events (each once per pass, also
+// when a long frame skips over its time).
 // It advances after the frame's routines and delayed calls (the Animate phase).
 //
 // Disabling the animator holds its pose and state; enabling it again goes on from there. An

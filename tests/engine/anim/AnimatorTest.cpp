@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -441,6 +442,18 @@ TEST_F(AnimatorTest, FramesReachTheSpriteRenderer) {
   sr.sprite = nullptr;  // a frame is written when it changes, not every frame
   world.Step(1);
   EXPECT_EQ(sr.sprite, nullptr);
+}
+
+TEST_F(AnimatorTest, AnInterfaceImageTakesTheFramesToo) {
+  auto tex = Texture::Solid(4, 4, SDL_Color{0, 255, 0, 255});
+  auto& idle = controller->clips[static_cast<size_t>(controller->FindClip("idle"))];
+  for (auto& f : idle.frames) f.sprite = Sprite::Create(tex, {0, 0, 4, 4});
+  auto& icon = world.Create("icon");
+  auto& img = icon.Add<Image>();
+  auto& a = icon.Add<Animator>();
+  a.controller = controller;
+  world.Step(7);
+  EXPECT_EQ(img.sprite, idle.frames[1].sprite);
 }
 
 // ---- parameters and queries ----
