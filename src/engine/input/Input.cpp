@@ -676,6 +676,8 @@ void Input::RecordFrame() {
     recordedPointerPos_[p.id] = p.position;
   }
   if (!entry.empty()) recorded_.At(frame) = std::move(entry);
+  // Written every ten seconds too, so a session that ends badly keeps most of its recording.
+  if (!recordPath_.empty() && frame > 0 && frame % kRecordFlushFrames == 0) recorded_.Save(recordPath_);
 }
 
 }  // namespace engine

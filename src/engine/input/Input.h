@@ -107,6 +107,7 @@ class Input : public System {
   Input();
   ~Input() override;
 
+  static constexpr int64_t kRecordFlushFrames = 600;
   static constexpr uint8_t kKeyboardBit = 1u;
   static constexpr uint8_t kScriptBit = 1u << 7;
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);

@@ -186,6 +186,19 @@ TEST_F(InputScriptTest, ARecordedSessionReplaysTheSameFrames) {
   std::filesystem::remove(file);
 }
 
+TEST_F(InputScriptTest, ALongRecordingIsOnDiskBeforeItStops) {
+  auto file = TempPath("long.json");
+  in.StartRecording(file.string());
+  in.HandleEvent(KeyEvent(Key::D, true));
+  world.Step(601);
+  auto onDisk = InputScript::Load(file.string());  // the session has not ended
+  ASSERT_TRUE(onDisk.has_value());
+  ASSERT_FALSE(onDisk->frames.empty());
+  EXPECT_EQ(onDisk->frames[0].down, std::vector<Key>{Key::D});
+  ASSERT_TRUE(in.StopRecording());
+  std::filesystem::remove(file);
+}
+
 TEST_F(InputScriptTest, RecordingToAnUnwritablePlaceSaysSo) {
   in.StartRecording("/nonexistent/dir/rec.json");
   in.HandleEvent(KeyEvent(Key::A, true));
