@@ -93,8 +93,8 @@ class Input : public System {
   bool scriptFinished() const;
 
   // ---- recording ----
-  // Records every key edge and pointer from the coming frame on; StopRecording writes the
-  // timeline to `path` when one is given (false when it cannot be written).
+  // Records every key edge and pointer from the coming frame on. With a `path`, the timeline is
+  // written there every ten seconds and by StopRecording (false when it cannot be written).
   void StartRecording(std::string path = {});
   bool StopRecording();
   bool isRecording() const { return recording_; }
