@@ -9,10 +9,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/Text.h"
+#include "ui/BlackScreenUI.h"
 #include "ui/Menu_AskSaveMe.h"
 #include "ui/Menu_Gamefinish.h"
 #include "ui/Menu_Gameover.h"
+#include "ui/Menu_StartScreen.h"
 
 namespace {
 
@@ -490,6 +493,61 @@ TEST_F(Level, SoundAndMusicSwitchesSetTheVolumes) {
   EXPECT_EQ(game::SoundManager::MusicVolume(), 0.0f);
   menu->TurnMusic();
   EXPECT_FLOAT_EQ(game::SoundManager::MusicVolume(), 0.7f);
+}
+
+TEST_F(Level, ALevelThatEndsInAScenePassesThroughABlackFade) {
+  Build();
+  auto& black = world.Create("BlackScreen");
+  auto& group = black.Add<engine::PanelGroup>();
+  auto& picture = black.Add<engine::Image>();
+  auto& fade = black.Add<game::BlackScreenUI>();
+  fade.canvas = &group;
+  fade.image = &picture;
+  auto& content = world.Create("Level");
+  auto& level = content.Add<game::LevelMapType>();
+  level.forceLoadScene = true;
+  level.sceneName = "story end game";
+  Play();
+  EXPECT_EQ(group.alpha, 0.0f);
+  gm->GameFinish(0);
+  world.StepSeconds(2.3f);
+  EXPECT_FALSE(gamefinish->activeSelf());
+  EXPECT_EQ(picture.color, engine::Color::Black());
+  world.StepSeconds(1.0f);
+  EXPECT_GT(group.alpha, 0.3f);
+  EXPECT_LT(group.alpha, 0.7f);
+  EXPECT_TRUE(loads.empty());
+  world.StepSeconds(1.1f);
+  EXPECT_FLOAT_EQ(group.alpha, 1.0f);
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0], "story end game");
+  EXPECT_FALSE(gamefinish->activeSelf());
+}
+
+TEST_F(Level, PassLevelButtonFollowsTheGameModeObject) {
+  for (bool mode : {false, true})
+    for (bool show : {false, true}) {
+      SCOPED_TRACE(testing::Message() << mode << show);
+      TearDown();
+      SetUp();
+      if (mode) world.Create("GameMode").Add<FakeGameMode>().showPassLevelButton = show;
+      auto& pass = world.Create("PassLevel");
+      Build();
+      menu->passLevelButton = &pass;
+      menu->OnFirstFrame();
+      EXPECT_EQ(pass.activeSelf(), mode && show);
+    }
+}
+
+TEST_F(Level, StartBannerNamesTheLevel) {
+  EXPECT_EQ(game::Menu_StartScreen::Caption(7), "LEVEL: 7");
+  EXPECT_EQ(game::Menu_StartScreen::Caption(-1), "TEST GAMEPLAY");
+  GlobalValue::levelPlaying = 12;
+  auto& banner = world.Create("Banner");
+  auto& text = world.Create("Text", &banner).Add<engine::Text>();
+  banner.Add<game::Menu_StartScreen>().worldTxt = &text;
+  world.Step();
+  EXPECT_EQ(text.text, "LEVEL: 12");
 }
 
 }  // namespace
