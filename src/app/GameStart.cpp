@@ -20,6 +20,7 @@ void RegisterAllTypes() {
   RegisterRenderTypes();
   RegisterPhysicsTypes();
   RegisterMediaTypes();
+  RegisterUiTypes();
 }
 
 bool StartFirstScene(const engine::AppOptions& options) {
