@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "player/HeroLookup.h"
+#include "player/Player.h"
 
 namespace game {
 
@@ -77,6 +78,7 @@ bool CameraFollow::FindTarget() {
   target_ = hero;
   targetBox_ = box;
   targetController_ = hero->Get<Controller2D>();
+  targetPlayer_ = hero->Get<Player>();
   focusArea = FocusArea(box->bounds(), focusAreaSize);
   haveArea_ = true;
   return true;
@@ -86,7 +88,11 @@ void CameraFollow::OnFrame() {
   if (!LevelPlaying()) return;
   timeCounting += engine::Time::deltaTime();
   const engine::Input& in = engine::Input::Get();
-  bool heroInput = targetController_ && targetController_->playerInput != engine::vec2(0.0f);
+  bool heroInput = false;
+  if (Player* p = targetPlayer_.get())
+    heroInput = p->input != engine::vec2(0.0f);
+  else if (Controller2D* c = targetController_.get())
+    heroInput = c->playerInput != engine::vec2(0.0f);
   if (AnyKeyHeld(in) || AnyPointerHeld(in) || heroInput) timeCounting = 0.0f;
 }
 
@@ -100,7 +106,8 @@ float CameraFollow::MainSize() const {
 }
 
 float CameraFollow::CameraHalfWidth() const {
-  return MainSize() * static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+  return MainSize() * static_cast<float>(engine::Screen::width()) /
+         static_cast<float>(engine::Screen::height());
 }
 
 float CameraFollow::ClampView(float v, float lo, float hi) {
@@ -125,7 +132,8 @@ void CameraFollow::DoFollowPlayer() {
     else
       targetLookAheadX = currentLookAheadX + (full - currentLookAheadX) / 4.0f;
   } else {
-    bool facingRight = target_->transform().localScale().x > 0.0f;
+    Player* p = targetPlayer_.get();
+    bool facingRight = p ? p->isFacingRight : target_->transform().localScale().x > 0.0f;
     if ((facingRight && currentLookAheadX >= 0.0f) || (!facingRight && currentLookAheadX < 0.0f))
       targetLookAheadX = currentLookAheadX + (fullLook - currentLookAheadX) / 4.0f;
   }

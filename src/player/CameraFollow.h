@@ -12,10 +12,13 @@
 #include "engine/render/Camera.h"
 #include "player/Controller2D.h"
 #include "player/FocusArea.h"
+#include "player/IPlayerCamera.h"
 
 namespace game {
 
-class CameraFollow : public engine::Component {
+class Player;
+
+class CameraFollow : public engine::Component, public IPlayerCamera {
  public:
   static engine::Ref<CameraFollow> Instance;
 
@@ -64,7 +67,10 @@ class CameraFollow : public engine::Component {
   void SetisFollowing(bool v) { isFollowing_ = v; }
 
   // One follow step.
-  void DoFollowPlayer();
+  void DoFollowPlayer() override;
+  void SetManualControl(bool manual) override { manualControl = manual; }
+  engine::vec2 LimitMin() const override { return _min; }
+  engine::vec2 LimitMax() const override { return _max; }
   void ZoomIn(float value);
   void ZoomOut();
   // Half the width of the main camera's view.
@@ -84,6 +90,7 @@ class CameraFollow : public engine::Component {
   engine::Ref<engine::SceneObject> target_;
   engine::Ref<engine::BoxCollider> targetBox_;
   engine::Ref<Controller2D> targetController_;
+  engine::Ref<Player> targetPlayer_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "player/CameraFollow.h"
 #include "player/HeroLookup.h"
+#include "player/Player.h"
 
 namespace game {
 
@@ -33,7 +34,11 @@ void ShowWaveWarning(bool on) {
 }
 
 void FreezeHero(engine::SceneObject* hero, bool on) {
-  if (hero) engine::SendNamed(*hero, "Frozen", on);
+  if (!hero) return;
+  if (Player* p = hero->Get<Player>())
+    p->Frozen(on);
+  else
+    engine::SendNamed(*hero, "Frozen", on);
 }
 
 }  // namespace
@@ -70,8 +75,8 @@ void CameraLookPoint::OnTriggerEnter(engine::Collider& other) {
   StartRoutine(WorkCo(hero));
 }
 
-engine::Routine CameraLookPoint::MoveLinear(engine::Ref<engine::SceneObject> obj, engine::vec3 from, engine::vec3 to,
-                                            float speed) {
+engine::Routine CameraLookPoint::MoveLinear(engine::Ref<engine::SceneObject> obj, engine::vec3 from,
+                                            engine::vec3 to, float speed) {
   float p = 0.0f;
   while (p < 1.0f) {
     p = engine::math::Clamp01(p + engine::Time::deltaTime() * speed);
@@ -124,8 +129,8 @@ engine::Routine CameraLookPoint::WorkCo(engine::Ref<engine::SceneObject> hero) {
     co_await MoveLinear(hero, from, {p.x, from.y, p.z}, movePlayerSpeed);
   }
 
-  if (activeGate && theGate) {
-    theGate->SetActive(true);
+  if (activeGate) {
+    if (theGate) theGate->SetActive(true);
     co_await engine::WaitSeconds(delayGate);
   }
 
