@@ -21,6 +21,7 @@ void RegisterAllTypes() {
   RegisterPhysicsTypes();
   RegisterMediaTypes();
   RegisterUiTypes();
+  RegisterPlayerTypes();
 }
 
 bool StartFirstScene(const engine::AppOptions& options) {
