@@ -1,6 +1,7 @@
 #pragma once
 // Registers the data module's own component types by name (TileLayerHolder, MapPath, MapArea,
-// TiledMapInfo). The loaders call it; calling it again does nothing.
+// TiledMapInfo) and the loader of tile layers by path ("levels/level_01.tmj#Ground"). The
+// loaders call it; calling it again does nothing.
 namespace engine {
 void RegisterDataComponents();
 }  // namespace engine
