@@ -166,6 +166,43 @@ TEST_F(MenuScreens, ButtonsReachTheMenuManager) {
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+TEST_F(MenuScreens, DeathContinueByCoinsThenFinishAndNextLevelThroughTheButtons) {
+  ToPlay();
+  game::GlobalValue::SetLevelHighest(3);
+  game::GlobalValue::SetSaveLives(1);
+  gm->gameLifes = 0;
+  game::GlobalValue::SetSavedCoins(500.0f);
+  gm->GameOver(false);
+  ASSERT_TRUE(world.StepUntil([&] { return menu->SaveMe->activeSelf(); }, 120));
+  ButtonAt("SaveMe/Panel/Coin")->Press();
+  EXPECT_LT(game::GlobalValue::SavedCoins(), 500.0f);
+  EXPECT_FALSE(menu->SaveMe->activeSelf());
+  world.StepSeconds(1.6f);
+  EXPECT_EQ(gm->State, game::GameState::Playing);
+  EXPECT_TRUE(menu->GUI->activeSelf());
+
+  gm->GameFinish(0);
+  ASSERT_TRUE(world.StepUntil([&] { return menu->GameFinish->activeSelf(); }, 300));
+  world.StepSeconds(1.0f);
+  ButtonAt("GameFinish/Panel/Buttons/Next")->Press();
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0], "Playing");
+  EXPECT_EQ(game::GlobalValue::levelPlaying, 4);
+  EXPECT_EQ(game::GlobalValue::LevelHighest(), 4);
+  EXPECT_TRUE(menu->Loading->activeSelf());
+}
+
+TEST_F(MenuScreens, GameOverRetryReloadsTheLevel) {
+  ToPlay();
+  game::GlobalValue::SetSaveLives(1);
+  gm->gameLifes = 0;
+  gm->GameOver(true);
+  ASSERT_TRUE(world.StepUntil([&] { return menu->Gameover->activeSelf(); }, 200));
+  ButtonAt("Gameover/Panel/Retry")->Press();
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0], "Playing");
+}
+
 TEST_F(MenuScreens, PartsOfAPanelDoNotLieOnOneAnother) {
   ToPlay();
   for (const char* path : {"HUD", "GamePause/Panel", "SaveMe/Panel", "Gameover/Panel", "GameFinish/Panel"}) {
