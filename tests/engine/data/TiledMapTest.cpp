@@ -291,3 +291,22 @@ TEST_F(Tiled, GoodTilesSurviveABadOneAndBase64Loads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Tiled, ATileLayerLoadsByItsPath) {
+  Prefabs::Define("layered", Json::parse(R"({"components": [{"type": "TileLayerHolder",
+    "layer": "levels/fixture.tmj#OneWay"}, {"type": "TileLayerHolder", "layer": "levels/fixture.tmj#Nope"}]})"));
+  SceneObject* t = Prefabs::Get("layered");
+  ASSERT_NE(t, nullptr);
+  auto holders = t->GetAll<TileLayerHolder>();
+  ASSERT_EQ(holders.size(), 2u);
+  ASSERT_NE(holders[0]->layer, nullptr);
+  EXPECT_EQ(holders[0]->layer->name, "OneWay");
+  EXPECT_EQ(holders[0]->layer->At(4, 2)->shape, TileShape::Through);
+  EXPECT_EQ(holders[1]->layer, nullptr);
+  EXPECT_EQ(world.logs().Count("layered.prefab.json: /components/1/layer: cannot load asset"), 1);
+  EXPECT_EQ(world.logs().CountAtLeast(log::Level::Warn), 1);
+}
+
+}  // namespace
