@@ -26,6 +26,7 @@
 
 void RegisterRenderTypes() {
   using namespace engine;
+  EnumNames<SpriteDrawMode>::Set({"Simple", "Sliced", "Tiled"});
   EnumNames<LineTextureMode>::Set({"Stretch", "Tile"});
   EnumNames<ImageType>::Set({"Simple", "Sliced", "Filled"});
   EnumNames<FillMethod>::Set({"Horizontal", "Vertical", "Radial360"});

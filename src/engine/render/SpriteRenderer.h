@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Simple draws the sprite at its own size; Sliced stretches its middle to `size` keeping the
+// borders; Tiled repeats it over `size` from the bottom-left corner.
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
 class SpriteRenderer : public Drawable, public IFadable {
  public:
   std::shared_ptr<Sprite> sprite;
@@ -17,6 +21,8 @@ class SpriteRenderer : public Drawable, public IFadable {
   bool flipX = false;
   bool flipY = false;
   std::shared_ptr<Material> material;  // shared; null = plain
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  vec2 size{1.0f, 1.0f};  // world units, for Sliced and Tiled
 
   static void DeclareFields(Fields<SpriteRenderer>& f) {
     f("sprite", &SpriteRenderer::sprite);
@@ -24,6 +30,8 @@ class SpriteRenderer : public Drawable, public IFadable {
     f("flipX", &SpriteRenderer::flipX);
     f("flipY", &SpriteRenderer::flipY);
     f("material", &SpriteRenderer::material);
+    f("drawMode", &SpriteRenderer::drawMode);
+    f("size", &SpriteRenderer::size);
   }
 
   // This renderer's own copy of its material, made on first use (changes touch no other renderer).
@@ -40,6 +48,7 @@ class SpriteRenderer : public Drawable, public IFadable {
   bool WorldCorners(vec2 out[4]) const;
 
  private:
+  void Piece(RenderContext& ctx, vec2 lo, vec2 hi, const SDL_Rect& src, Color col, float flash, vec2 offset);
   std::shared_ptr<Material> instance_;
 };
 

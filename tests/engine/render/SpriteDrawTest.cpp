@@ -196,6 +196,41 @@ TEST_F(SpriteDraw, ScrollingTextureOffsetWraps) {
   EXPECT_EQ(f(170, 90).r, 255);
 }
 
+TEST_F(SpriteDraw, TiledAndSlicedFillTheirSize) {
+  // A two-tone square tiled over 3 x 1 units: red and blue halves alternate along x.
+  auto& sr = AddSprite({0, 0, 0}, TwoToneSprite(kRed, kBlue));
+  sr.drawMode = SpriteDrawMode::Tiled;
+  sr.size = {3.0f, 1.0f};  // x -1.5..1.5: pixels 112..208
+  world.Step();
+  {
+    Frame f(*renderer);
+    EXPECT_EQ(f(120, 90).r, 255);
+    EXPECT_EQ(f(136, 90).b, 255);
+    EXPECT_EQ(f(152, 90).r, 255);
+    EXPECT_EQ(f(200, 90).b, 255);
+    EXPECT_EQ(f(214, 90).b + f(214, 90).r, 0);
+  }
+  // Sliced: a 32 px picture with 8 px borders (red) round a blue middle, stretched to 4 x 2 units.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  SDL_Rect mid{8, 8, 16, 16};
+  SDL_FillRect(s, &mid, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  auto framed = Sprite::Create(Texture::FromSurface(s, "framed"), SDL_Rect{0, 0, 32, 32});
+  framed->border = {8, 8, 8, 8};
+  sr.sprite = framed;
+  sr.drawMode = SpriteDrawMode::Sliced;
+  sr.size = {4.0f, 2.0f};  // pixels x 96..224, y 58..122; borders stay 8 px
+  world.Step();
+  {
+    Frame f(*renderer);
+    EXPECT_EQ(f(100, 90).r, 255);  // left border
+    EXPECT_EQ(f(220, 90).r, 255);  // right border
+    EXPECT_EQ(f(160, 61).r, 255);  // top border
+    EXPECT_EQ(f(160, 90).b, 255);  // the stretched middle
+    EXPECT_EQ(f(110, 90).b, 255);
+  }
+}
+
 TEST_F(SpriteDraw, SpritesOutsideTheViewAreCulled) {
   AddSprite({0, 0, 0}, SolidSprite(kRed));
   AddSprite({20, 0, 0}, SolidSprite(kRed));
