@@ -298,10 +298,10 @@ def floating_text():
         obj("Text", [rect(stretch=True), text("MESSAGE", 24, bold=True, color=GOLD)])])
 
 
-PANELS = [("HUD", hud), ("StartBanner", start_banner), ("PausePanel", pause_panel),
+PANELS = [("HUD", hud), ("WarnSign", warn_sign), ("StartBanner", start_banner), ("PausePanel", pause_panel),
           ("SaveMePanel", save_me_panel), ("GameOverPanel", game_over_panel),
           ("GameFinishPanel", game_finish_panel), ("LoadingPanel", loading_panel),
-          ("BlackScreen", black_screen), ("WarnSign", warn_sign)]
+          ("BlackScreen", black_screen)]
 
 
 def write(name, node):
