@@ -9,6 +9,7 @@
 #include "core/GlobalValue.h"
 #include "core/IHero.h"
 #include "core/IMenuFlow.h"
+#include "engine/app/SceneManager.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
@@ -67,9 +68,11 @@ class LevelTest : public ::testing::Test {
     engine::Physics::ResetSettings();
     engine::Screen::Reset();
     engine::Input::Get().Reset();
+    engine::SceneManager::Get().Reset();
     world.runtime().ReplaceScene("Playing", 2);
   }
   void TearDown() override {
+    engine::SceneManager::Get().Reset();  // a restart asked for by a test is not carried over
     engine::Input::Get().Reset();
     engine::Time::SetTimeScale(1.0f);
   }
