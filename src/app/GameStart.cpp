@@ -22,6 +22,7 @@ void RegisterAllTypes() {
   RegisterMediaTypes();
   RegisterUiTypes();
   RegisterPlayerTypes();
+  RegisterControlTypes();
 }
 
 bool StartFirstScene(const engine::AppOptions& options) {
