@@ -9,7 +9,7 @@ namespace engine {
 struct PointerEvent {
   enum class Kind { Down, Up, Move, Cancel };
   Kind kind = Kind::Move;
-  int pointerId = -1;  // -1 the mouse, 0.. fingers
+  int pointerId = 0;  // as the input module numbers them: 0 the mouse, fingers from 1
   vec2 position{0.0f};
   bool touch = false;
   vec2 delta{0.0f};  // filled in by the interface: movement since the last event of this pointer

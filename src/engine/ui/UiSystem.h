@@ -57,7 +57,7 @@ class UiSystem : public System, public IOverlay {
   void Select(class Button* b);
 
   // Whether a pointer is over a widget (game code ignores such touches for the world).
-  bool IsPointerOverUi(int pointerId = -1) const;
+  bool IsPointerOverUi(int pointerId = 0) const;
 
  private:
   struct PointerState {

@@ -283,8 +283,10 @@ TEST(PointerFromInput, AMouseClickInTheWindowPressesTheButtonUnderIt) {
   };
   click(50, 25);
   EXPECT_EQ(clicks, 1);
-  click(50, 300);  // bottom of the window: nothing there
+  EXPECT_TRUE(ui.IsPointerOverUi());  // the mouse rests on the button
+  click(50, 300);                     // bottom of the window: nothing there
   EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(ui.IsPointerOverUi());
   Input::Get().Reset();
 }
 
