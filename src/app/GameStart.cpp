@@ -23,6 +23,7 @@ void RegisterAllTypes() {
   RegisterUiTypes();
   RegisterPlayerTypes();
   RegisterControlTypes();
+  RegisterCombatTypes();
 }
 
 bool StartFirstScene(const engine::AppOptions& options) {

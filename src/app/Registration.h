@@ -9,3 +9,4 @@ void RegisterMediaTypes();
 void RegisterUiTypes();
 void RegisterPlayerTypes();
 void RegisterControlTypes();
+void RegisterCombatTypes();

@@ -1,0 +1,77 @@
+#include "player/PlayerAttack.h"
+
+#include "core/DefaultValue.h"
+#include "core/KeyBindings.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/input/Input.h"
+#include "player/MeleeAttack.h"
+#include "player/Player.h"
+#include "player/RangeAttack.h"
+
+namespace game {
+
+void PlayerAttack::DeclareFields(engine::Fields<PlayerAttack>& f) {
+  f("allowMeleeAttack", &PlayerAttack::allowMeleeAttack);
+  f("allowRangeAttack", &PlayerAttack::allowRangeAttack);
+  f("meleeVocalSound", &PlayerAttack::meleeVocalSound);
+  f("rangeVocalSound", &PlayerAttack::rangeVocalSound);
+  f("meleeVocalSoundVolume", &PlayerAttack::meleeVocalSoundVolume);
+  f("rangeVocalSoundVolume", &PlayerAttack::rangeVocalSoundVolume);
+}
+
+void PlayerAttack::DeclareMethods(engine::Methods<PlayerAttack>& m) {
+  m("MeleeAttack", &PlayerAttack::MeleeAttack);
+  m("RangeAttack", &PlayerAttack::RangeAttack);
+}
+
+bool PlayerAttack::HeroHandlesAttacks() const {
+  const engine::TypeInfo& t = engine::Types::Of<Player>();
+  return t.FindMethod("MeleeAttack") || t.FindMethod("RangeAttack");
+}
+
+Player* PlayerAttack::Hero() const {
+  return Get<Player>();
+}
+
+void PlayerAttack::OnFirstFrame() {
+  rangeAttack = Get<game::RangeAttack>();
+  meleeAttack = Get<game::MeleeAttack>();
+}
+
+void PlayerAttack::OnFrame() {
+  if (HeroHandlesAttacks()) return;
+  Player* p = Hero();
+  if (!p) return;
+  if (const KeyBindings* keys = CurrentKeyBindings()) {
+    const engine::Input& in = engine::Input::Get();
+    if (in.WasPressed(keys->keyNormalBullet)) RangeAttack(false);
+    if (in.WasPressed(keys->keyPowerBullet)) RangeAttack(true);
+    if (in.WasPressed(keys->keyMelee)) MeleeAttack();
+  }
+  DefaultValue* d = DefaultValue::Instance.get();
+  if (p->isHoldNormalBullet && d && d->normalBulletType == NormalBulletType::HoldShooting) RangeAttack(false);
+}
+
+void PlayerAttack::MeleeAttack() {
+  Player* p = Hero();
+  game::MeleeAttack* m = meleeAttack.get();
+  if (!p || !p->isPlaying() || p->wallSliding || !allowMeleeAttack || !m) return;
+  m->Attack();
+  if (engine::Animator* a = p->anim.get()) a->SetInteger("combo_", m->currentCombo);
+  SoundManager::PlaySfx(meleeVocalSound, meleeVocalSoundVolume);
+  if (p->isGrounded()) p->ForceStanding(0.2f);
+}
+
+void PlayerAttack::RangeAttack(bool power) {
+  Player* p = Hero();
+  game::RangeAttack* r = rangeAttack.get();
+  if (!p || !p->isPlaying() || !allowRangeAttack || !r) return;
+  if (!r->Fire(power)) return;
+  if (engine::Animator* a = p->anim.get()) a->SetTrigger("range_attack");
+  SoundManager::PlaySfx(rangeVocalSound, rangeVocalSoundVolume);
+  if (r->standToFire && p->isGrounded()) p->ForceStanding(r->standTime);
+}
+
+}  // namespace game
