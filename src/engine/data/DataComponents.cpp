@@ -1,5 +1,8 @@
 #include "engine/data/DataComponents.h"
 
+#include <set>
+#include <string>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/data/AssetLoaders.h"
@@ -21,7 +24,12 @@ void RegisterDataComponents() {
     AssetLoaders::Register<TileLayer>([](const std::string& path) -> std::shared_ptr<TileLayer> {
       size_t hash = path.rfind('#');
       if (hash == std::string::npos) return nullptr;
-      SceneObject* level = TiledMap::Load(path.substr(0, hash));
+      // A map that names a layer of itself would load forever.
+      static std::set<std::string> loading;
+      std::string file = path.substr(0, hash);
+      if (!loading.insert(file).second) return nullptr;
+      SceneObject* level = TiledMap::Load(file);
+      loading.erase(file);
       if (!level) return nullptr;
       std::shared_ptr<TileLayer> found;
       for (TileLayerHolder* h : level->GetAllInChildren<TileLayerHolder>(true))

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -24,6 +25,7 @@ struct State {
   std::map<std::string, std::string, std::less<>> exact;
   std::vector<Pattern> patterns;
   std::map<std::string, Ref<SceneObject>, std::less<>> templates;  // by file
+  std::set<std::string, std::less<>> loading;                      // files being built now
 };
 State& S() {
   static State s;
@@ -139,6 +141,11 @@ SceneObject* Resources::Load(std::string_view path) {
     if (SceneObject* o = it->second.get()) return o;
     s.templates.erase(it);
   }
+  if (s.loading.count(abs)) {
+    log::Warn("Resources: \"{}\" ({}) is used while it loads; left out", path, file);
+    return nullptr;
+  }
+  s.loading.insert(abs);
   SceneObject* t = nullptr;
   if (EndsWith(abs, ".prefab.json"))
     t = Prefabs::LoadFile(abs);
@@ -146,6 +153,7 @@ SceneObject* Resources::Load(std::string_view path) {
     t = TiledMap::Load(abs);
   else
     log::Warn("Resources: \"{}\" maps to {}, which is not a prefab or a level", path, file);
+  s.loading.erase(abs);
   if (!t) return nullptr;  // the loader has said why
   s.templates[abs] = t;
   return t;

@@ -310,3 +310,28 @@ TEST_F(Tiled, ATileLayerLoadsByItsPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Level files that reach themselves again while they load.
+TEST_F(Tiled, ALevelThatNamesItselfLoadsOnce) {
+  std::string dir = ::testing::TempDir();
+  std::string file = dir + "/self_level.tmj";
+  std::string map = R"({"width": 1, "height": 1, "layers": [{"type": "objectgroup", "name": "O", "objects": [
+    {"id": 1, "type": "TileLayerHolder", "properties": [{"name": "TileLayerHolder.layer", "type": "string",
+     "value": ")" + file +
+                    R"(#G"}]},
+    {"id": 2, "type": "Everything", "properties": [{"name": "Everything.target", "type": "string",
+     "value": "/self_level"}]}]}]})";
+  FILE* f = std::fopen(file.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(map.c_str(), f);
+  std::fclose(f);
+  SceneObject* level = TiledMap::Load(file);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->Find("O/Everything")->Get<Everything>()->target.get(), level);
+  EXPECT_LE(world.logs().CountAtLeast(log::Level::Warn), 2);
+  std::remove(file.c_str());
+}
+
+}  // namespace
