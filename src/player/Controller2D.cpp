@@ -55,6 +55,11 @@ int Controller2D::Cast(vec2 origin, vec2 direction, float length) {
   return Physics::RaycastAll(origin, direction, length, collisionMask, hits_);
 }
 
+RaycastHit Controller2D::CastNearest(vec2 origin, vec2 direction, float length) {
+  if (DebugDraw::enabled()) DebugDraw::AddRay(origin, direction * std::min(length, 50.0f), DebugDraw::kRay);
+  return Physics::Raycast(origin, direction, length, collisionMask, &object());
+}
+
 bool Controller2D::IsOwn(const RaycastHit& h) const {
   Collider* c = h.collider.get();
   return !c || &c->object() == &object();
@@ -139,22 +144,19 @@ void Controller2D::ClimbSlope(vec3& velocity, float slopeAngle) {
 void Controller2D::DescendSlope(vec3& velocity) {
   const float directionX = Sign(velocity.x);
   vec2 origin = directionX == -1.0f ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-  Cast(origin, vec2(0.0f, -1.0f), Physics::kInfinity);
-  for (const RaycastHit& hit : hits_) {
-    if (IsOwn(hit)) continue;
-    float slopeAngle = SlopeAngle(hit.normal);
-    bool descends = slopeAngle != 0.0f && slopeAngle <= maxDescendAngle && Sign(hit.normal.x) == directionX &&
-                    hit.distance - skinWidth <= std::tan(slopeAngle * kDeg2Rad) * std::fabs(velocity.x);
-    if (descends) {
-      float moveDistance = std::fabs(velocity.x);
-      velocity.x = std::cos(slopeAngle * kDeg2Rad) * moveDistance * Sign(velocity.x);
-      velocity.y -= std::sin(slopeAngle * kDeg2Rad) * moveDistance;
-      collisions.slopeAngle = slopeAngle;
-      collisions.descendingSlope = true;
-      collisions.below = true;
-    }
-    break;  // only the surface right under the corner counts
-  }
+  // Only the surface right under the corner counts.
+  RaycastHit hit = CastNearest(origin, vec2(0.0f, -1.0f), Physics::kInfinity);
+  if (!hit) return;
+  float slopeAngle = SlopeAngle(hit.normal);
+  bool descends = slopeAngle != 0.0f && slopeAngle <= maxDescendAngle && Sign(hit.normal.x) == directionX &&
+                  hit.distance - skinWidth <= std::tan(slopeAngle * kDeg2Rad) * std::fabs(velocity.x);
+  if (!descends) return;
+  float moveDistance = std::fabs(velocity.x);
+  velocity.x = std::cos(slopeAngle * kDeg2Rad) * moveDistance * Sign(velocity.x);
+  velocity.y -= std::sin(slopeAngle * kDeg2Rad) * moveDistance;
+  collisions.slopeAngle = slopeAngle;
+  collisions.descendingSlope = true;
+  collisions.below = true;
 }
 
 void Controller2D::VerticalCollisions(vec3& velocity) {
@@ -191,26 +193,21 @@ void Controller2D::VerticalCollisions(vec3& velocity) {
     rayLength = std::fabs(velocity.x) + skinWidth;
     vec2 origin = directionX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
     origin += vec2(0.0f, velocity.y);
-    Cast(origin, vec2(directionX, 0.0f), rayLength);
-    for (const RaycastHit& hit : hits_) {
-      if (IsOwn(hit)) continue;
+    RaycastHit hit = CastNearest(origin, vec2(directionX, 0.0f), rayLength);
+    if (hit) {
       float slopeAngle = SlopeAngle(hit.normal);
       if (slopeAngle != collisions.slopeAngle) {
         // Stop at the start of a slope of another steepness.
         velocity.x = (hit.distance - skinWidth) * directionX;
         collisions.slopeAngle = slopeAngle;
       }
-      break;
     }
   }
 }
 
 bool Controller2D::isGrounedAhead(bool isFacingRight) {
   vec2 origin = isFacingRight ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-  Cast(origin, vec2(0.0f, -1.0f), checkGroundAheadLength);
-  for (const RaycastHit& hit : hits_)
-    if (!IsOwn(hit)) return true;
-  return false;
+  return static_cast<bool>(CastNearest(origin, vec2(0.0f, -1.0f), checkGroundAheadLength));
 }
 
 void Controller2D::ResetFallingThroughPlatform() {

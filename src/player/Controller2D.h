@@ -40,6 +40,8 @@ class Controller2D : public RaycastController {
 
  private:
   int Cast(engine::vec2 origin, engine::vec2 direction, float length);
+  // The nearest hit on anything but this object.
+  engine::RaycastHit CastNearest(engine::vec2 origin, engine::vec2 direction, float length);
   bool IsOwn(const engine::RaycastHit& h) const;
   std::vector<engine::RaycastHit> hits_;
 };

@@ -96,40 +96,68 @@ void Unique(std::vector<Collider*>& out) {
   out.resize(w);
 }
 
-struct RayAll : b2RayCastCallback {
+// One walk of the broad-phase tree per ray: a fixture whose shape holds the origin is a hit at
+// distance 0; any other is asked for its crossing.
+struct TreeRay {
+  const b2BroadPhase* bp;
   uint32_t mask;
-  float length;
-  const std::vector<b2Fixture*>* inside;
-  std::vector<RaycastHit>* out;
-  float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-    Collider* c = PhysicsWorld::ColliderOf(f);
-    if (!Pass(c, mask)) return -1.0f;
-    if (std::find(inside->begin(), inside->end(), f) != inside->end()) return 1.0f;
-    RaycastHit h;
-    h.collider = c;
-    h.point = V(p);
-    h.normal = V(n);
-    h.distance = fraction * length;
-    h.fraction = fraction;
-    out->push_back(std::move(h));
-    return 1.0f;
-  }
-};
-
-struct RayFirst : b2RayCastCallback {
-  uint32_t mask;
+  b2Vec2 origin;
+  bool firstOnly = false;
+  const SceneObject* ignore = nullptr;
+  // All hits:
+  float length = 0.0f;
+  vec2 dir{0.0f};
+  std::vector<RaycastHit>* out = nullptr;
+  // First hit:
   b2Fixture* best = nullptr;
   b2Vec2 point, normal;
   float fraction = 1.0f;
-  float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
-    if (!Pass(PhysicsWorld::ColliderOf(f), mask)) return -1.0f;
-    best = f;
-    point = p;
-    normal = n;
-    fraction = fr;
-    return fr;
+  bool inside = false;
+
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
+    b2Fixture* f = proxy->fixture;
+    Collider* c = PhysicsWorld::ColliderOf(f);
+    if (!Pass(c, mask) || &c->object() == ignore) return input.maxFraction;
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    if (f->GetShape()->TestPoint(xf, origin)) {
+      if (firstOnly) {
+        best = f;
+        inside = true;
+        fraction = 0.0f;
+        return 0.0f;  // nothing is nearer
+      }
+      RaycastHit h;
+      h.collider = c;
+      h.point = V(origin);
+      h.normal = -dir;
+      out->push_back(std::move(h));
+      return input.maxFraction;
+    }
+    b2RayCastOutput o;
+    if (!f->GetShape()->RayCast(&o, input, xf, proxy->childIndex)) return input.maxFraction;
+    if (firstOnly) {
+      best = f;
+      fraction = o.fraction;
+      point = input.p1 + o.fraction * (input.p2 - input.p1);
+      normal = o.normal;
+      return o.fraction;
+    }
+    RaycastHit h;
+    h.collider = c;
+    b2Vec2 p = input.p1 + o.fraction * (input.p2 - input.p1);
+    h.point = V(p);
+    h.normal = V(o.normal);
+    h.distance = o.fraction * length;
+    h.fraction = o.fraction;
+    out->push_back(std::move(h));
+    return input.maxFraction;
   }
 };
+
+const b2BroadPhase& Tree() {
+  return PhysicsWorld::Get().world().GetContactManager().m_broadPhase;
+}
 
 RaycastHit InsideHit(Collider* c, vec2 origin, vec2 dir) {
   RaycastHit h;
@@ -282,15 +310,26 @@ void Physics::ResetSettings() {
 // ---------------------------------------------------------------- rays
 
 RaycastHit Physics::Raycast(vec2 origin, vec2 dir, float distance, LayerMask mask) {
+  return Raycast(origin, dir, distance, mask, nullptr);
+}
+
+RaycastHit Physics::Raycast(vec2 origin, vec2 dir, float distance, LayerMask mask,
+                            const SceneObject* ignore) {
   if (!Prepare(origin, dir, distance)) return {};
-  PhysicsWorld& w = PhysicsWorld::Get();
-  w.SyncPending();
-  auto& inside = Containing(origin, mask.value);
-  if (!inside.empty()) return InsideHit(PhysicsWorld::ColliderOf(inside.front()), origin, dir);
-  RayFirst cb;
+  PhysicsWorld::Get().SyncPending();
+  TreeRay cb;
+  cb.bp = &Tree();
   cb.mask = mask.value;
-  w.world().RayCast(&cb, B(origin), B(origin + dir * distance));
+  cb.origin = B(origin);
+  cb.firstOnly = true;
+  cb.ignore = ignore;
+  b2RayCastInput in;
+  in.p1 = B(origin);
+  in.p2 = B(origin + dir * distance);
+  in.maxFraction = 1.0f;
+  cb.bp->RayCast(&cb, in);
   if (!cb.best) return {};
+  if (cb.inside) return InsideHit(PhysicsWorld::ColliderOf(cb.best), origin, dir);
   RaycastHit h;
   h.collider = PhysicsWorld::ColliderOf(cb.best);
   h.point = V(cb.point);
@@ -303,17 +342,20 @@ RaycastHit Physics::Raycast(vec2 origin, vec2 dir, float distance, LayerMask mas
 int Physics::RaycastAll(vec2 origin, vec2 dir, float distance, LayerMask mask, std::vector<RaycastHit>& out) {
   out.clear();
   if (!Prepare(origin, dir, distance)) return 0;
-  PhysicsWorld& w = PhysicsWorld::Get();
-  w.SyncPending();
-  auto& inside = Containing(origin, mask.value);
-  for (b2Fixture* f : inside) out.push_back(InsideHit(PhysicsWorld::ColliderOf(f), origin, dir));
-  RayAll cb;
+  PhysicsWorld::Get().SyncPending();
+  TreeRay cb;
+  cb.bp = &Tree();
   cb.mask = mask.value;
+  cb.origin = B(origin);
   cb.length = distance;
-  cb.inside = &inside;
+  cb.dir = dir;
   cb.out = &out;
-  w.world().RayCast(&cb, B(origin), B(origin + dir * distance));
-  SortHits(out);
+  b2RayCastInput in;
+  in.p1 = B(origin);
+  in.p2 = B(origin + dir * distance);
+  in.maxFraction = 1.0f;
+  cb.bp->RayCast(&cb, in);
+  if (out.size() > 1) SortHits(out);
   return static_cast<int>(out.size());
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Collider;
+class SceneObject;
 
 class Physics {
  public:
@@ -30,6 +31,9 @@ class Physics {
 
   static RaycastHit Raycast(vec2 origin, vec2 direction, float distance = kInfinity,
                             LayerMask mask = LayerMask::Everything());
+  // The nearest hit on any object but `ignore` (a mover's own colliders).
+  static RaycastHit Raycast(vec2 origin, vec2 direction, float distance, LayerMask mask,
+                            const SceneObject* ignore);
   static int RaycastAll(vec2 origin, vec2 direction, float distance, LayerMask mask,
                         std::vector<RaycastHit>& out);
   static RaycastHit Linecast(vec2 start, vec2 end, LayerMask mask = LayerMask::Everything());
