@@ -644,6 +644,7 @@ void MapBuilder::MapObject(const Json& o, SceneObject& group) {
   uint32_t gid = rawGid & kGidMask;
   std::string cls = Str(o, "class");
   if (cls.empty()) cls = Str(o, "type");
+  bool fromTile = false;  // a tile's class may only sort tiles ("ground"); then it names nothing
   if (cls.empty() && gid) {
     const Tileset* ts = TilesetOf(gid);
     if (!ts || (ts->tileCount > 0 && gid - ts->firstGid >= ts->tileCount)) {
@@ -651,6 +652,7 @@ void MapBuilder::MapObject(const Json& o, SceneObject& group) {
       ctx_.Warn("tile id " + std::to_string(gid) + " out of range");
     } else if (auto d = ts->tiles.find(gid - ts->firstGid); d != ts->tiles.end()) {
       cls = d->second.cls;
+      fromTile = true;
     }
   }
 
@@ -662,7 +664,7 @@ void MapBuilder::MapObject(const Json& o, SceneObject& group) {
       obj = &Runtime::Get().CreateTemplate(cls, &group);
       obj->AddComponent(t->create());
     }
-    if (!obj) {
+    if (!obj && !fromTile) {
       PathPush pc(ctx_, o.contains("class") ? "class" : "type");
       ctx_.Warn("unknown prefab or component type \"" + cls + "\"");
     }

@@ -19,7 +19,9 @@
 // Object layers: each object becomes a scene object under its layer's object. Its class (type)
 // names a prefab ("enemies/Walker") to copy, else a component type to add. Rectangles and
 // ellipses get a MapArea (centred on the object), polylines and polygons a MapPath, tile objects
-// stand on their bottom-left corner as in the editor. Custom properties override fields:
+// stand on their bottom-left corner as in the editor; a tile object without a class of its own
+// takes its tile's class when that names a prefab or component type.
+// Custom properties override fields:
 //   "ItemType.amount"            field `amount` of the object's ItemType (added when missing);
 //                                "A.b.c" reaches field c of record field b
 //   "amount"                     that field of the first component that has one
