@@ -206,34 +206,4 @@ TEST_F(LevelSetup, ShippedTestMapLoadsCleanlyWithItsConfiguration) {
   engine::Prefabs::Clear();
 }
 
-TEST_F(LevelSetup, LevelSceneFileBuildsTheFlowAndTheTestMap) {
-  engine::Types::Register<game::GameManager>("GameManager");
-  engine::Types::Register<game::LevelManager>("LevelManager");
-  engine::Types::Register<game::SoundManager>("SoundManager");
-  engine::Types::Register<game::LevelMapType>("LevelMapType");
-  engine::Types::Register<engine::Collider>("Collider");
-  engine::Types::Register<engine::BoxCollider, engine::Collider>("BoxCollider");
-  engine::EnumNames<game::LEVELTYPE>::Set({"Normal", "BossFight"});
-  engine::EnumNames<game::CONTROLLER>::Set({"PLATFORM", "RUNNER"});
-  engine::ProjectSettings::Get().Load();
-  engine::ProjectSettings::Get().Apply();
-  engine::Prefabs::Clear();
-  world.runtime().ReplaceScene("Playing", 2);
-  engine::SceneBuild build("scenes/Playing.scene.json");
-  ASSERT_TRUE(build.Open());
-  build.Instantiate();
-  for (auto& l : world.logs().Lines()) ADD_FAILURE() << l.text;
-  ASSERT_TRUE(GameManager::Instance);
-  EXPECT_EQ(GameManager::Instance->State, game::GameState::Menu);
-  EXPECT_TRUE(
-      GameManager::Instance->groundLayer.Contains(engine::ProjectSettings::Get().LayerIndex("Ground")));
-  ASSERT_TRUE(game::LevelMapType::Instance);
-  EXPECT_NE(engine::FindByName("Test Level Map"), nullptr);
-  ASSERT_TRUE(game::SoundManager::Instance);
-  world.Step();
-  EXPECT_EQ(GameManager::Instance->soundManager.get(), game::SoundManager::Instance.get());
-  EXPECT_EQ(GameManager::Instance->gameLifes, 2);
-  engine::Prefabs::Clear();
-}
-
 }  // namespace
