@@ -47,8 +47,8 @@ struct ArcSearchResult {
 class SmartProjectileAttack : public engine::Component {
  public:
   // Upper bounds that keep a search finite whatever the tuning.
-  static constexpr int kMaxSearchSteps = 20000;
-  static constexpr int kMaxSamples = 200000;
+  static constexpr int kMaxSearchSteps = 2000;
+  static constexpr int kMaxSamples = 20000;
 
   ShootingType shootingType = ShootingType::FixedAngle;
   ShootingTarget shootingTarget = ShootingTarget::FixedTarget;
