@@ -27,9 +27,34 @@ float Sign(float v) {
   return v >= 0.0f ? 1.0f : -1.0f;
 }
 
-bool IsThrough(const RaycastHit& h) {
+// Sideways: one-way platforms never block, and a collider over the ray's origin is no wall.
+bool AcceptSideways(const RaycastHit& h, void* own) {
   Collider* c = h.collider.get();
-  return c && c->object().CompareTag(kThrough);
+  return c && &c->object() != own && h.distance != 0.0f && !c->object().CompareTag(kThrough);
+}
+
+struct VerticalRay {
+  const SceneObject* own;
+  bool up;
+  bool falling;
+  bool dropInput;
+  float nearestThrough;  // a one-way platform the body was asked to drop through
+};
+
+// Up and down: one-way platforms are passed going up, when over the origin, while dropping
+// through, and when the input asks to drop (noted, so that the drop starts).
+bool AcceptVertical(const RaycastHit& h, void* p) {
+  auto& ray = *static_cast<VerticalRay*>(p);
+  Collider* c = h.collider.get();
+  if (!c || &c->object() == ray.own) return false;
+  if (c->object().CompareTag(kThrough)) {
+    if (ray.up || h.distance == 0.0f || ray.falling) return false;
+    if (ray.dropInput) {
+      ray.nearestThrough = std::min(ray.nearestThrough, h.distance);
+      return false;
+    }
+  }
+  return true;
 }
 }  // namespace
 
@@ -50,19 +75,15 @@ void Controller2D::OnFirstFrame() {
   collisions.faceDir = 1;
 }
 
-int Controller2D::Cast(vec2 origin, vec2 direction, float length) {
-  if (DebugDraw::enabled()) DebugDraw::AddRay(origin, direction * std::min(length, 50.0f), DebugDraw::kRay);
-  return Physics::RaycastAll(origin, direction, length, collisionMask, hits_);
-}
-
 RaycastHit Controller2D::CastNearest(vec2 origin, vec2 direction, float length) {
   if (DebugDraw::enabled()) DebugDraw::AddRay(origin, direction * std::min(length, 50.0f), DebugDraw::kRay);
   return Physics::Raycast(origin, direction, length, collisionMask, &object());
 }
 
-bool Controller2D::IsOwn(const RaycastHit& h) const {
-  Collider* c = h.collider.get();
-  return !c || &c->object() == &object();
+RaycastHit Controller2D::Cast(vec2 origin, vec2 direction, float length, Physics::HitFilter accept,
+                              void* context) {
+  if (DebugDraw::enabled()) DebugDraw::AddRay(origin, direction * length, DebugDraw::kRay);
+  return Physics::Raycast(origin, direction, length, collisionMask, accept, context);
 }
 
 void Controller2D::Move(vec3 velocity, bool standingOnPlatform) {
@@ -96,35 +117,32 @@ void Controller2D::HorizontalCollisions(vec3& velocity) {
   for (int i = 0; i < horizontalRayCount; ++i) {
     vec2 origin = directionX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
     origin += vec2(0.0f, horizontalRaySpacing * static_cast<float>(i));
-    Cast(origin, vec2(directionX, 0.0f), rayLength);
-    for (const RaycastHit& hit : hits_) {
-      // One-way platforms never block sideways; a collider over the ray's origin is no wall.
-      if (IsOwn(hit) || hit.distance == 0.0f || IsThrough(hit)) continue;
+    // The nearest accepted hit decides for this ray.
+    RaycastHit hit = Cast(origin, vec2(directionX, 0.0f), rayLength, AcceptSideways, &object());
+    if (!hit) continue;
 
-      float slopeAngle = SlopeAngle(hit.normal);
-      if (i == 0 && slopeAngle <= maxClimbAngle) {
-        if (collisions.descendingSlope) {
-          collisions.descendingSlope = false;
-          velocity = collisions.velocityOld;
-        }
-        float distanceToSlopeStart = 0.0f;
-        if (slopeAngle != collisions.slopeAngleOld) {
-          distanceToSlopeStart = hit.distance - skinWidth;
-          velocity.x -= distanceToSlopeStart * directionX;
-        }
-        ClimbSlope(velocity, slopeAngle);
-        velocity.x += distanceToSlopeStart * directionX;
+    float slopeAngle = SlopeAngle(hit.normal);
+    if (i == 0 && slopeAngle <= maxClimbAngle) {
+      if (collisions.descendingSlope) {
+        collisions.descendingSlope = false;
+        velocity = collisions.velocityOld;
       }
-      if (!collisions.climbingSlope || slopeAngle > maxClimbAngle) {
-        velocity.x = (hit.distance - skinWidth) * directionX;
-        rayLength = hit.distance;
-        if (collisions.climbingSlope)
-          velocity.y = std::tan(collisions.slopeAngle * kDeg2Rad) * std::fabs(velocity.x);
-        collisions.left = directionX == -1.0f;
-        collisions.right = directionX == 1.0f;
-        collisions.ClosestHit = hit;
+      float distanceToSlopeStart = 0.0f;
+      if (slopeAngle != collisions.slopeAngleOld) {
+        distanceToSlopeStart = hit.distance - skinWidth;
+        velocity.x -= distanceToSlopeStart * directionX;
       }
-      break;  // the nearest accepted hit decides for this ray
+      ClimbSlope(velocity, slopeAngle);
+      velocity.x += distanceToSlopeStart * directionX;
+    }
+    if (!collisions.climbingSlope || slopeAngle > maxClimbAngle) {
+      velocity.x = (hit.distance - skinWidth) * directionX;
+      rayLength = hit.distance;
+      if (collisions.climbingSlope)
+        velocity.y = std::tan(collisions.slopeAngle * kDeg2Rad) * std::fabs(velocity.x);
+      collisions.left = directionX == -1.0f;
+      collisions.right = directionX == 1.0f;
+      collisions.ClosestHit = hit;
     }
   }
 }
@@ -166,26 +184,22 @@ void Controller2D::VerticalCollisions(vec3& velocity) {
   for (int i = 0; i < verticalRayCount; ++i) {
     vec2 origin = directionY == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
     origin += vec2(verticalRaySpacing * static_cast<float>(i) + velocity.x, 0.0f);
-    Cast(origin, vec2(0.0f, directionY), rayLength);
-    for (const RaycastHit& hit : hits_) {
-      if (IsOwn(hit)) continue;
-      if (IsThrough(hit)) {
-        if (directionY == 1.0f || hit.distance == 0.0f || collisions.fallingThroughPlatform) continue;
-        if (playerInput.y == -1.0f) {
-          collisions.fallingThroughPlatform = true;
-          CallLater("ResetFallingThroughPlatform", 0.1f);
-          continue;
-        }
-      }
-      velocity.y = (hit.distance - skinWidth) * directionY;
-      rayLength = hit.distance;
-      if (collisions.climbingSlope)
-        velocity.x = velocity.y / std::tan(collisions.slopeAngle * kDeg2Rad) * Sign(velocity.x);
-      collisions.below = directionY == -1.0f;
-      collisions.above = directionY == 1.0f;
-      collisions.ClosestHit = hit;
-      break;  // the nearest accepted hit decides for this ray
+    VerticalRay ray{&object(), directionY == 1.0f, collisions.fallingThroughPlatform, playerInput.y == -1.0f,
+                    INFINITY};
+    // The nearest accepted hit decides for this ray.
+    RaycastHit hit = Cast(origin, vec2(0.0f, directionY), rayLength, AcceptVertical, &ray);
+    if (ray.nearestThrough != INFINITY && (!hit || ray.nearestThrough <= hit.distance)) {
+      collisions.fallingThroughPlatform = true;
+      CallLater("ResetFallingThroughPlatform", 0.1f);
     }
+    if (!hit) continue;
+    velocity.y = (hit.distance - skinWidth) * directionY;
+    rayLength = hit.distance;
+    if (collisions.climbingSlope)
+      velocity.x = velocity.y / std::tan(collisions.slopeAngle * kDeg2Rad) * Sign(velocity.x);
+    collisions.below = directionY == -1.0f;
+    collisions.above = directionY == 1.0f;
+    collisions.ClosestHit = hit;
   }
 
   if (collisions.climbingSlope) {

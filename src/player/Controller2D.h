@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Methods.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "player/CollisionInfo.h"
 #include "player/RaycastController.h"
@@ -39,11 +40,10 @@ class Controller2D : public RaycastController {
   static void DeclareMethods(engine::Methods<Controller2D>& m);
 
  private:
-  int Cast(engine::vec2 origin, engine::vec2 direction, float length);
+  engine::RaycastHit Cast(engine::vec2 origin, engine::vec2 direction, float length,
+                          engine::Physics::HitFilter accept, void* context);
   // The nearest hit on anything but this object.
   engine::RaycastHit CastNearest(engine::vec2 origin, engine::vec2 direction, float length);
-  bool IsOwn(const engine::RaycastHit& h) const;
-  std::vector<engine::RaycastHit> hits_;
 };
 
 }  // namespace game

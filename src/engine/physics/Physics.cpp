@@ -104,6 +104,8 @@ struct TreeRay {
   b2Vec2 origin;
   bool firstOnly = false;
   const SceneObject* ignore = nullptr;
+  Physics::HitFilter accept = nullptr;
+  void* context = nullptr;
   // All hits:
   float length = 0.0f;
   vec2 dir{0.0f};
@@ -122,6 +124,13 @@ struct TreeRay {
     const b2Transform& xf = f->GetBody()->GetTransform();
     if (f->GetShape()->TestPoint(xf, origin)) {
       if (firstOnly) {
+        if (accept) {
+          RaycastHit h;
+          h.collider = c;
+          h.point = V(origin);
+          h.normal = -dir;
+          if (!accept(h, context)) return input.maxFraction;
+        }
         best = f;
         inside = true;
         fraction = 0.0f;
@@ -137,9 +146,19 @@ struct TreeRay {
     b2RayCastOutput o;
     if (!f->GetShape()->RayCast(&o, input, xf, proxy->childIndex)) return input.maxFraction;
     if (firstOnly) {
+      b2Vec2 p = input.p1 + o.fraction * (input.p2 - input.p1);
+      if (accept) {
+        RaycastHit h;
+        h.collider = c;
+        h.point = V(p);
+        h.normal = V(o.normal);
+        h.distance = o.fraction * length;
+        h.fraction = o.fraction;
+        if (!accept(h, context)) return input.maxFraction;
+      }
       best = f;
       fraction = o.fraction;
-      point = input.p1 + o.fraction * (input.p2 - input.p1);
+      point = p;
       normal = o.normal;
       return o.fraction;
     }
@@ -281,6 +300,36 @@ std::vector<Collider*>& ColliderScratch() {
   return buf;
 }
 
+RaycastHit Nearest(vec2 origin, vec2 dir, float distance, LayerMask mask, const SceneObject* ignore,
+                   Physics::HitFilter accept, void* context) {
+  if (!Prepare(origin, dir, distance)) return {};
+  PhysicsWorld::Get().SyncPending();
+  TreeRay cb;
+  cb.bp = &Tree();
+  cb.mask = mask.value;
+  cb.origin = B(origin);
+  cb.firstOnly = true;
+  cb.ignore = ignore;
+  cb.accept = accept;
+  cb.context = context;
+  cb.length = distance;
+  cb.dir = dir;
+  b2RayCastInput in;
+  in.p1 = B(origin);
+  in.p2 = B(origin + dir * distance);
+  in.maxFraction = 1.0f;
+  cb.bp->RayCast(&cb, in);
+  if (!cb.best) return {};
+  if (cb.inside) return InsideHit(PhysicsWorld::ColliderOf(cb.best), origin, dir);
+  RaycastHit h;
+  h.collider = PhysicsWorld::ColliderOf(cb.best);
+  h.point = V(cb.point);
+  h.normal = V(cb.normal);
+  h.fraction = cb.fraction;
+  h.distance = cb.fraction * distance;
+  return h;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- settings
@@ -315,28 +364,12 @@ RaycastHit Physics::Raycast(vec2 origin, vec2 dir, float distance, LayerMask mas
 
 RaycastHit Physics::Raycast(vec2 origin, vec2 dir, float distance, LayerMask mask,
                             const SceneObject* ignore) {
-  if (!Prepare(origin, dir, distance)) return {};
-  PhysicsWorld::Get().SyncPending();
-  TreeRay cb;
-  cb.bp = &Tree();
-  cb.mask = mask.value;
-  cb.origin = B(origin);
-  cb.firstOnly = true;
-  cb.ignore = ignore;
-  b2RayCastInput in;
-  in.p1 = B(origin);
-  in.p2 = B(origin + dir * distance);
-  in.maxFraction = 1.0f;
-  cb.bp->RayCast(&cb, in);
-  if (!cb.best) return {};
-  if (cb.inside) return InsideHit(PhysicsWorld::ColliderOf(cb.best), origin, dir);
-  RaycastHit h;
-  h.collider = PhysicsWorld::ColliderOf(cb.best);
-  h.point = V(cb.point);
-  h.normal = V(cb.normal);
-  h.fraction = cb.fraction;
-  h.distance = cb.fraction * distance;
-  return h;
+  return Nearest(origin, dir, distance, mask, ignore, nullptr, nullptr);
+}
+
+RaycastHit Physics::Raycast(vec2 origin, vec2 dir, float distance, LayerMask mask, HitFilter accept,
+                            void* context) {
+  return Nearest(origin, dir, distance, mask, nullptr, accept, context);
 }
 
 int Physics::RaycastAll(vec2 origin, vec2 dir, float distance, LayerMask mask, std::vector<RaycastHit>& out) {

@@ -34,6 +34,11 @@ class Physics {
   // The nearest hit on any object but `ignore` (a mover's own colliders).
   static RaycastHit Raycast(vec2 origin, vec2 direction, float distance, LayerMask mask,
                             const SceneObject* ignore);
+  // The nearest hit that `accept` takes. The filter sees candidates in no particular order and
+  // may only take notes in `context`.
+  using HitFilter = bool (*)(const RaycastHit& hit, void* context);
+  static RaycastHit Raycast(vec2 origin, vec2 direction, float distance, LayerMask mask, HitFilter accept,
+                            void* context);
   static int RaycastAll(vec2 origin, vec2 direction, float distance, LayerMask mask,
                         std::vector<RaycastHit>& out);
   static RaycastHit Linecast(vec2 start, vec2 end, LayerMask mask = LayerMask::Everything());
