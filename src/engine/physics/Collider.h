@@ -78,9 +78,10 @@ class Collider : public Component {
   uint64_t builtHash_ = 0;
   bool builtTrigger_ = false;
   bool registered_ = false;
-  bool pending_ = false;    // transform changed since the last push
-  int64_t movedStep_ = -1;  // physics step in which it last moved (contact pass)
-  int32_t index_ = -1;      // slot in the world's list
+  bool warnedShape_ = false;  // a bad shape is reported once per collider
+  bool pending_ = false;      // transform changed since the last push
+  int64_t movedStep_ = -1;    // physics step in which it last moved (contact pass)
+  int32_t index_ = -1;        // slot in the world's list
   int32_t pendingIndex_ = -1;
 };
 

@@ -288,16 +288,21 @@ class FixtureBuilder : public ShapeSink {
     const_cast<std::vector<b2Fixture*>&>(c_.fixtures()).push_back(body_->CreateFixture(&def));
   }
   void Reject(const char* why) {
-    if (!warned_) log::Warn("Collider on {}: {}; that shape is left out", c_.object().name(), why);
+    if (!warned_ && !warnedOnce_)
+      log::Warn("Collider on {}: {}; that shape is left out", c_.object().name(), why);
     warned_ = true;
   }
 
+ public:
+  bool warned_ = false;
+  bool warnedOnce_ = false;
+
+ private:
   Collider& c_;
   b2Body* body_;
   glm::mat2 m_;
   vec2 t_;
   float density_;
-  bool warned_ = false;
 };
 
 bool Near(const glm::mat2& a, const glm::mat2& b) {
@@ -342,7 +347,9 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
   c.builtTrigger_ = c.isTrigger_;
   if (!c.body_) return;
   FixtureBuilder builder(c, c.body_, m, t, 1.0f);
+  builder.warnedOnce_ = c.warnedShape_;
   c.BuildShapes(builder);
+  c.warnedShape_ |= builder.warned_;
   if (c.rigidBody_) c.rigidBody_->ApplyMass();
   if (c.movedStep_ != step_ + 1) {
     c.movedStep_ = step_ + 1;
@@ -354,6 +361,11 @@ void PhysicsWorld::Bind(Collider& c) {
   RigidBody* rb = c.attachedRigidBody();
   c.rigidBody_ = rb && rb->body_ ? rb : nullptr;
   if (c.rigidBody_) {
+    if (rb->pending_) {
+      pendingBodies_[rb->pendingIndex_] = nullptr;
+      rb->pending_ = false;
+      PushBody(*rb);
+    }
     c.body_ = rb->body_;
     c.ownBody_ = false;
   } else {
@@ -555,6 +567,12 @@ void PhysicsWorld::PushBody(RigidBody& rb) {
 
 void PhysicsWorld::SyncCollider(Collider& c) {
   if (!c.body_) return;
+  // Moved under another body (or out from under one): sit on the right body first.
+  RigidBody* wanted = c.attachedRigidBody();
+  if ((wanted && wanted->body_ ? wanted : nullptr) != c.rigidBody_) {
+    Rebind(c);
+    return;
+  }
   if (c.rigidBody_ && c.rigidBody_->pending_) {
     RigidBody& rb = *c.rigidBody_;
     pendingBodies_[rb.pendingIndex_] = nullptr;

@@ -79,6 +79,24 @@ TEST_F(Queries, RayStartingInsideReportsNormalAgainstTheRay) {
   }
 }
 
+TEST_F(Queries, NearestHitSkippingAnObjectOrByFilter) {
+  SceneObject* a = FindByName("A");
+  // From inside A, skipping A itself: the trigger is nearest.
+  RaycastHit h = Physics::Raycast({5, 0}, {1, 0}, 100, LayerMask::Everything(), a);
+  EXPECT_EQ(NameOf(h), "T");
+  EXPECT_NEAR(h.distance, 4.0f, 1e-4f);
+  // A filter that takes only solid colliders sees past the trigger whatever the visiting order.
+  auto solidOnly = [](const RaycastHit& hit, void* seen) {
+    ++*static_cast<int*>(seen);
+    return !hit.collider->isTrigger();
+  };
+  int seen = 0;
+  h = Physics::Raycast({7, 0}, {1, 0}, 100, LayerMask::Everything(), +solidOnly, &seen);
+  EXPECT_EQ(NameOf(h), "C");
+  EXPECT_NEAR(h.distance, 7.0f, 1e-4f);
+  EXPECT_GE(seen, 2);
+}
+
 TEST_F(Queries, HitPointAndNormalOfTheSurface) {
   RaycastHit h = Physics::Raycast({5, 10}, {0, -1}, 20);
   ASSERT_EQ(NameOf(h), "A");

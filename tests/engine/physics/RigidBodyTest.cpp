@@ -165,3 +165,37 @@ TEST_F(Bodies, SpringBetweenTwoBodies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Bodies, ReparentedColliderMovesWithItsNewBody) {
+  Physics::SetGravity({0, 0});
+  RigidBody& rb = Crate({0, 0});
+  SceneObject& hat = scene.Create("Hat");
+  hat.transform().SetPosition({0, 3, 0});
+  auto& c = hat.Add<CircleCollider>();
+  EXPECT_EQ(c.attachedRigidBody(), nullptr);
+  hat.transform().SetParent(&rb.transform());
+  EXPECT_NE(Physics::OverlapPoint({0, 3}), nullptr);
+  EXPECT_EQ(c.attachedRigidBody(), &rb);
+  rb.SetVelocity({0, -2});
+  scene.Step(1, 0.1f);
+  scene.Step(1, 0.1f);
+  EXPECT_NEAR(hat.transform().position().y, 2.6f, 0.02f);
+  EXPECT_NE(Physics::OverlapPoint({0, 2.6f}), nullptr);
+  EXPECT_EQ(Physics::OverlapPoint({0, 3.4f}), nullptr);
+}
+
+TEST_F(Bodies, ShrinkingToNothingWarnsOnce) {
+  BoxCollider& b = scene.Box("Pickup", {0, 0}, {1, 1});
+  for (int i = 0; i < 5; ++i) {
+    b.transform().SetLocalScale(vec3(0.0f));
+    scene.Step();
+    b.transform().SetLocalScale(vec3(1.0f));
+    scene.Step();
+  }
+  EXPECT_EQ(scene.logs().Count("Collider on Pickup"), 1);
+  EXPECT_NE(Physics::OverlapPoint({0, 0}), nullptr);
+}
+
+}  // namespace
