@@ -1,6 +1,8 @@
 #include "engine/core/Fields.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
@@ -70,14 +72,22 @@ const FieldInfo* FindField(const std::vector<FieldInfo>& fields, std::string_vie
   return nullptr;
 }
 
+// A finite number that fits a float (a larger one is refused rather than cast out of range).
+static bool FloatOf(const Json& j, float& out) {
+  if (!j.is_number()) return false;
+  double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
 bool ReadFloats(const Json& j, float* out, int n, std::initializer_list<const char*> keys) {
   float tmp[4];
   if (j.is_array()) {
     if (static_cast<int>(j.size()) != n) return false;
     for (int i = 0; i < n; ++i) {
-      if (!j[i].is_number()) return false;
-      tmp[i] = j[i].get<float>();
-      if (!std::isfinite(tmp[i])) return false;
+      if (!FloatOf(j[i], tmp[i])) return false;
     }
   } else if (j.is_object()) {
     int i = 0;
@@ -85,9 +95,7 @@ bool ReadFloats(const Json& j, float* out, int n, std::initializer_list<const ch
       if (i >= n) break;
       tmp[i] = out[i];
       if (j.contains(k)) {
-        if (!j[k].is_number()) return false;
-        tmp[i] = j[k].get<float>();
-        if (!std::isfinite(tmp[i])) return false;
+        if (!FloatOf(j[k], tmp[i])) return false;
       }
       ++i;
     }

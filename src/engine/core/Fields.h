@@ -3,7 +3,9 @@
 //   static void DeclareFields(engine::Fields<Player>& f) { f("moveSpeed", &Player::moveSpeed); }
 // The declaration serves the prefab and scene loader, level-editor overrides, the remote document
 // overlay, copying when an object is cloned, and the debug inspector.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -185,7 +187,7 @@ template <class I>
 requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct FieldTraits<I> {
   static constexpr FieldKind kKind = FieldKind::Int;
   static constexpr bool kHasRefs = false;
-  static bool Read(I& v, const Json& j, FieldContext& ctx) {
+  static bool Read(I& v, const Json& j, FieldContext&) {
     if (j.is_number_integer() || j.is_number_unsigned()) {
       // Saturate rather than wrap out-of-range numbers.
       if (j.is_number_unsigned()) {
@@ -204,9 +206,16 @@ requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct FieldTraits<I
       return true;
     }
     if (j.is_number_float()) {
+      // Whole numbers only; beyond the type's range they saturate (never cast out of range).
       double d = j.get<double>();
-      if (d != static_cast<double>(static_cast<int64_t>(d))) return false;
-      return Read(v, Json(static_cast<int64_t>(d)), ctx);
+      if (!std::isfinite(d) || d != std::floor(d)) return false;
+      if (d <= static_cast<double>(std::numeric_limits<I>::min()))
+        v = std::numeric_limits<I>::min();
+      else if (d >= static_cast<double>(std::numeric_limits<I>::max()))
+        v = std::numeric_limits<I>::max();
+      else
+        v = static_cast<I>(d);
+      return true;
     }
     return false;
   }
@@ -221,7 +230,7 @@ struct FieldTraits<F> {
   static bool Read(F& v, const Json& j, FieldContext&) {
     if (!j.is_number()) return false;
     double d = j.get<double>();
-    if (!std::isfinite(d)) return false;
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<F>::max())) return false;
     v = static_cast<F>(d);
     return true;
   }

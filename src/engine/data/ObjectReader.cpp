@@ -127,9 +127,12 @@ void ObjectReader::ApplyTransform(SceneObject& obj, const Json& t) {
         ctx_.Warn("\"position\" takes [x, y] or [x, y, z]");
     } else if (key == "rotation") {
       vec3 e = tr.localEulerAngles();
+      float z = 0.0f;
       if (it.value().is_number()) {
-        float z = it.value().get<float>();
-        if (std::isfinite(z)) tr.SetLocalEulerAngles(vec3(0, 0, z));
+        if (FieldTraits<float>::Read(z, it.value(), ctx_))
+          tr.SetLocalEulerAngles(vec3(0, 0, z));
+        else
+          ctx_.Warn("\"rotation\" out of range");
       } else if (FieldTraits<vec3>::Read(e, it.value(), ctx_)) {
         tr.SetLocalEulerAngles(e);
       } else {
@@ -137,9 +140,9 @@ void ObjectReader::ApplyTransform(SceneObject& obj, const Json& t) {
       }
     } else if (key == "scale") {
       vec3 s = tr.localScale();
-      if (it.value().is_number() && std::isfinite(it.value().get<float>())) {
-        s = vec3(it.value().get<float>());
-        tr.SetLocalScale(s);
+      float k = 1.0f;
+      if (it.value().is_number() && FieldTraits<float>::Read(k, it.value(), ctx_)) {
+        tr.SetLocalScale(vec3(k));
       } else if (FieldTraits<vec3>::Read(s, it.value(), ctx_)) {
         tr.SetLocalScale(s);
       } else {

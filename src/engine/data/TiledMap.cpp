@@ -27,6 +27,7 @@ constexpr uint32_t kFlipV = 0x40000000u;
 constexpr uint32_t kGidMask = 0x0FFFFFFFu;
 constexpr int64_t kMaxCells = 4'000'000;
 constexpr int kMaxLayerDepth = 16;
+constexpr double kMaxCoordinate = 1e9;  // pixels; anything larger is a broken file
 
 struct PathPush {
   LoadContext& ctx;
@@ -67,6 +68,11 @@ class MapBuilder {
     if (!it->is_number() || !std::isfinite(it->get<double>())) {
       PathPush p(ctx_, key);
       ctx_.Warn(std::string("\"") + key + "\" takes a number");
+      return def;
+    }
+    if (std::fabs(it->get<double>()) > kMaxCoordinate) {
+      PathPush p(ctx_, key);
+      ctx_.Warn(std::string("\"") + key + "\" out of range");
       return def;
     }
     return it->get<double>();
@@ -720,8 +726,8 @@ void MapBuilder::MapObject(const Json& o, SceneObject& group) {
       const Json& pt = (*poly)[i];
       double px = 0, py = 0;
       if (!pt.is_object() || !pt.contains("x") || !pt.contains("y") || !pt["x"].is_number() ||
-          !pt["y"].is_number() || !std::isfinite(pt["x"].get<double>()) ||
-          !std::isfinite(pt["y"].get<double>())) {
+          !pt["y"].is_number() || !(std::fabs(pt["x"].get<double>()) <= kMaxCoordinate) ||
+          !(std::fabs(pt["y"].get<double>()) <= kMaxCoordinate)) {
         PathPush pi(ctx_, std::to_string(i));
         ctx_.Warn("a point has numbers \"x\" and \"y\"");
         continue;

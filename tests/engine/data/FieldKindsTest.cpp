@@ -29,12 +29,15 @@ const Row kRows[] = {
     {"count", "7", "7", 0},
     {"count", "7.0", "7", 0},
     {"count", "-3", "-3", 0},
-    {"count", "1e12", "1e12", 0},  // saturates, see below
+    {"count", "1e12", "2147483647", 0},  // whole numbers past the range saturate
+    {"count", "-4.3e44", "-2147483648", 0},
     {"count", "7.5", "0", 1},
     {"count", "\"7\"", "0", 1},
     {"speed", "2.5", "2.5", 0},
     {"speed", "3", "3.0", 0},
     {"speed", "\"fast\"", "1.0", 1},
+    {"speed", "1e300", "1.0", 1},  // does not fit a float
+    {"offset", "[1e300, 0]", "[0.0, 0.5]", 1},
     {"label", "\"hi\"", "\"hi\"", 0},
     {"label", "5", "\"none\"", 1},
     {"mood", "\"Angry\"", "\"Angry\"", 0},
@@ -118,19 +121,13 @@ TEST_P(FieldKinds, ReadWriteAndCopy) {
   if (std::string(row.field) == "nonsense") return;
   Json all = WriteFields(static_cast<Component*>(e), Types::Of(*e).fields);
   Json written = all[row.field];
-  if (std::string(row.value) == "1e12") {
-    EXPECT_EQ(e->count, std::numeric_limits<int>::max());
-  } else {
-    EXPECT_EQ(written, Json::parse(row.expected)) << row.field << " = " << row.value;
-  }
+  EXPECT_EQ(written, Json::parse(row.expected)) << row.field << " = " << row.value;
 
   // A copy carries the same values; references inside the prefab point into the copy.
   SceneObject& copy = Runtime::Get().Clone(*tpl);
   auto* c = copy.Get<Everything>();
   ASSERT_NE(c, nullptr);
-  if (std::string(row.value) != "1e12") {
-    EXPECT_EQ(WriteFields(static_cast<Component*>(c), Types::Of(*c).fields).at(row.field), written);
-  }
+  EXPECT_EQ(WriteFields(static_cast<Component*>(c), Types::Of(*c).fields).at(row.field), written);
   if (e->target) {
     EXPECT_EQ(c->target.get(), e->target.get() == tpl ? &copy : copy.Find("Child"));
   }
