@@ -293,3 +293,30 @@ TEST(Shapes, PolygonEdgeAndBadShapes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Copies, CloneCarriesShapeTriggerAndBody) {
+  PhysicsScene scene;
+  SceneObject& t = scene.runtime().CreateTemplate("Crate");
+  t.SetLayer(5);
+  auto& box = t.Add<BoxCollider>();
+  box.SetSize({3, 1});
+  box.SetOffset({1, 0});
+  box.SetIsTrigger(true);
+  t.Add<RigidBody>().SetBodyType(RigidBodyType::Kinematic);
+  SceneObject& copy = Clone(t, {10, 0, 0}, quat(1, 0, 0, 0));
+  auto* c = copy.Get<BoxCollider>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->isTrigger());
+  EXPECT_EQ(copy.Get<RigidBody>()->bodyType(), RigidBodyType::Kinematic);
+  Bounds b = c->bounds();
+  EXPECT_NEAR(b.min.x, 9.5f, 1e-4f);
+  EXPECT_NEAR(b.max.x, 12.5f, 1e-4f);
+  EXPECT_EQ(Physics::OverlapPoint({10, 0}, LayerMask::Of(5)), c);
+  EXPECT_EQ(Physics::OverlapPoint({10, 0}, LayerMask::Of(4)), nullptr);
+  // The template itself takes no part.
+  EXPECT_EQ(Physics::OverlapPoint({0.5f, 0}), nullptr);
+}
+
+}  // namespace
