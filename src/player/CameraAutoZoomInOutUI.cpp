@@ -11,17 +11,15 @@ void CameraAutoZoomInOutUI::OnFirstFrame() {
 }
 
 engine::Routine CameraAutoZoomInOutUI::Breathe() {
+  // Up from minSize to maxSize over 1 / speed seconds, then down over the same time, for ever.
+  float t = 0.0f;
   while (true) {
-    for (int leg = 0; leg < 2; ++leg) {
-      float from = leg == 0 ? minSize : maxSize;
-      float to = leg == 0 ? maxSize : minSize;
-      float p = 0.0f;
-      do {
-        p = engine::math::Clamp01(p + engine::Time::deltaTime() * speed);
-        if (engine::Camera* c = camera.get()) c->orthographicSize = engine::math::Lerp(from, to, p);
-        co_await engine::NextFrame();
-      } while (p < 1.0f);
-    }
+    float phase = engine::math::PingPong(t * speed, 1.0f);
+    if (engine::Camera* c = camera.get()) c->orthographicSize = engine::math::Lerp(minSize, maxSize, phase);
+    co_await engine::NextFrame();
+    t += engine::Time::deltaTime();
+    // Keep the clock small so a menu left open for hours keeps its precision.
+    if (speed > 0.0f) t = engine::math::Repeat(t, 2.0f / speed);
   }
 }
 

@@ -17,6 +17,7 @@ void SetLayerFollowPlayer::OnFrame() {
   engine::SceneObject* hero = FindHeroObject();
   if (!hero) return;
   const std::string& layer = engine::Layers::Name(hero->layer());
+  if (layer.empty()) return;  // an unnamed layer names no sorting layer
   for (auto& s : spriteRenderers)
     if (s) s->sortingLayerName = layer;
   for (auto& p : particleRenderers)

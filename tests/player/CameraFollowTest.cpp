@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "ControlsFakes.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "player/CameraAutoZoomInOutUI.h"
+#include "player/CameraController.h"
 #include "player/CameraFollow.h"
 #include "player/CameraLookPoint.h"
 #include "player/FocusArea.h"
+#include "player/FollowPlayerOffset.h"
+#include "player/SetLayerFollowPlayer.h"
 #include "player/ZoomZone.h"
 
 namespace {
@@ -296,6 +302,74 @@ TEST_F(LookPoint, IgnoresAnythingButTheHero) {
   world.StepSeconds(0.3f);
   EXPECT_FALSE(point->isWorked);
   EXPECT_TRUE(follow->isFollowing());
+}
+
+// ------------------------------------------------------------------ small helpers
+
+TEST_F(Camera, AParallaxLayerMovesAHundredthOfTheCameraTravelPerSpeedUnit) {
+  Build();
+  follow->SetisFollowing(false);
+  auto& layer = world.Create("Far Hills");
+  layer.transform().SetPosition({1, 2, 5});
+  layer.Add<game::FollowPlayerOffset>().speed = 50.0f;
+  world.Step();
+  follow->transform().SetPosition(follow->transform().position() + vec3(10, -4, 0));
+  world.Step();
+  EXPECT_FLOAT_EQ(layer.transform().position().x, 1.0f + 5.0f);
+  EXPECT_FLOAT_EQ(layer.transform().position().y, 2.0f - 2.0f);
+  EXPECT_FLOAT_EQ(layer.transform().position().z, 5.0f);
+}
+
+TEST_F(Camera, SpritesFollowTheHerosLayerIntoItsSortingLayer) {
+  Build();
+  auto& fx = world.Create("Sword Trail");
+  auto& own = fx.Add<engine::SpriteRenderer>();
+  auto& child = world.Create("Spark", &fx).Add<engine::SpriteRenderer>();
+  fx.Add<game::SetLayerFollowPlayer>();
+  engine::Layers::SetName(9, "Player");
+  engine::Layers::SetName(10, "HidingZone");
+  hero->SetLayer(9);
+  world.Step(2);
+  EXPECT_EQ(own.sortingLayerName, "Player");
+  EXPECT_EQ(child.sortingLayerName, "Player");
+  hero->SetLayer(10);
+  world.Step();
+  EXPECT_EQ(child.sortingLayerName, "HidingZone");
+  engine::Layers::Reset();
+}
+
+TEST_F(LevelTest, ASimpleFollowCameraEasesTowardsTheCharacter) {
+  auto& character = world.Create("Character");
+  character.transform().SetPosition({10, 4, 0});
+  auto& cam = world.Create("Camera");
+  auto& c = cam.Add<game::CameraController>();
+  world.Step();
+  ASSERT_EQ(c.target.get(), &character);
+  vec3 before = cam.transform().position();
+  world.Step();
+  // trackingSpeed 2: 0.1 of the way a frame at 60 frames a second.
+  vec3 goal{11, 4, -15};
+  vec3 expected = before + (goal - before) * (2.0f * 3.0f / 60.0f);
+  EXPECT_NEAR(cam.transform().position().x, expected.x, 1e-4f);
+  EXPECT_NEAR(cam.transform().position().z, expected.z, 1e-4f);
+  world.StepSeconds(5.0f);
+  EXPECT_NEAR(cam.transform().position().x, 11.0f, 1e-3f);
+}
+
+TEST_F(LevelTest, AMenuCameraBreathesBetweenItsTwoSizes) {
+  auto& o = world.Create("Menu Camera");
+  auto& cam = o.Add<engine::Camera>();
+  auto& breathe = o.Add<game::CameraAutoZoomInOutUI>();
+  breathe.speed = 2.0f;  // half a second each way
+  world.Step();
+  world.StepSeconds(0.25f);
+  EXPECT_NEAR(cam.orthographicSize, 4.5f, 0.05f);
+  world.StepSeconds(0.26f);
+  EXPECT_NEAR(cam.orthographicSize, 5.0f, 0.05f);
+  world.StepSeconds(0.25f);
+  EXPECT_NEAR(cam.orthographicSize, 4.5f, 0.05f);
+  world.StepSeconds(0.25f);
+  EXPECT_NEAR(cam.orthographicSize, 4.0f, 0.05f);
 }
 
 }  // namespace
