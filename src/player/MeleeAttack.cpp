@@ -68,11 +68,11 @@ void MeleeAttack::ComboEnd() {
 
 void MeleeAttack::Check4Hit() {
   vec2 center = MeleePoint ? vec2(MeleePoint->transform().position()) : vec2(transform().position());
-  engine::Physics::CircleCastAll(center, areaSize, vec2(1.0f, 0.0f), 0.0f, CollisionMask, hits_);
-  std::vector<engine::RaycastHit> hits = hits_;
+  engine::Physics::OverlapCircleAll(center, areaSize, CollisionMask, hits_);
+  std::vector<engine::Ref<engine::Collider>> found(hits_.begin(), hits_.end());
   std::vector<engine::SceneObject*> done;
-  for (const engine::RaycastHit& hit : hits) {
-    engine::Collider* col = hit.collider.get();
+  for (auto& ref : found) {
+    engine::Collider* col = ref.get();
     if (!col) continue;
     engine::SceneObject& other = col->object();
     if (&other == &object() || other.IsDestroyed()) continue;
@@ -81,6 +81,9 @@ void MeleeAttack::Check4Hit() {
     // One swing hurts an object once, however many of its colliders are in the circle.
     if (std::find(done.begin(), done.end(), &other) != done.end()) continue;
     done.push_back(&other);
+    // Where the swing meets it: the point of its collider nearest the swing's centre.
+    engine::Bounds b = col->bounds();
+    vec2 point = glm::clamp(center, b.min, b.max);
     if (Projectile* shot = other.Get<Projectile>()) {
       GameManager* gm = GameManager::Instance.get();
       shot->Reflect(gm ? gm->enemyLayer : engine::LayerMask());
@@ -90,7 +93,7 @@ void MeleeAttack::Check4Hit() {
     if (playEarthQuakeOnHit) engine::ScreenShake::Shake(_eqTime, _eqSpeed, _eqSize);
     if (SpawnSystemHelper* pool = SpawnSystemHelper::Instance.get(); pool && hitEffect)
       if (engine::SceneObject* fx = pool->GetNextObject(hitEffect, false)) {
-        fx->transform().SetPosition(vec3(hit.point, 0.0f));
+        fx->transform().SetPosition(vec3(point, 0.0f));
         fx->SetActive(true);
       }
     if (!multiDamage) break;

@@ -11,7 +11,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Methods.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace game {
 
@@ -49,7 +52,7 @@ class MeleeAttack : public engine::Component {
   int SwingDamage() const;
 
  private:
-  std::vector<engine::RaycastHit> hits_;
+  std::vector<engine::Collider*> hits_;
 };
 
 }  // namespace game

@@ -56,6 +56,7 @@ void PlayerAttack::OnFrame() {
 
 void PlayerAttack::MeleeAttack() {
   Player* p = Hero();
+  if (!meleeAttack) meleeAttack = Get<game::MeleeAttack>();
   game::MeleeAttack* m = meleeAttack.get();
   if (!p || !p->isPlaying() || p->wallSliding || !allowMeleeAttack || !m) return;
   m->Attack();
@@ -66,6 +67,7 @@ void PlayerAttack::MeleeAttack() {
 
 void PlayerAttack::RangeAttack(bool power) {
   Player* p = Hero();
+  if (!rangeAttack) rangeAttack = Get<game::RangeAttack>();
   game::RangeAttack* r = rangeAttack.get();
   if (!p || !p->isPlaying() || !allowRangeAttack || !r) return;
   if (!r->Fire(power)) return;
