@@ -674,7 +674,6 @@ void PhysicsWorld::PhysicsStep(float dt) {
     j->Tune();
   }
   ++step_;
-  contactEvents_.clear();
   world_->Step(dt, 8, 3);
   WriteBack();
   TriggerPass();

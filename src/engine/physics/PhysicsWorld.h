@@ -117,7 +117,7 @@ class PhysicsWorld : public System {
     Collision info;  // for collisions, from a's side (normal from b towards a)
   };
   std::vector<Event> events_;
-  std::vector<Event> contactEvents_;  // buffered by the contact listener during the step
+  std::vector<Event> contactEvents_;  // buffered by the contact listener, delivered after the next step
   void Deliver(const Event& e);
   friend struct Listener;
   friend class Physics;

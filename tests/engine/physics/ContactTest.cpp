@@ -223,6 +223,18 @@ TEST_F(Contacts, DynamicBoxLandsOnGround) {
   EXPECT_EQ(Count("Crate.part:Ground"), 1);
 }
 
+TEST_F(Contacts, HoldingARestingBodyEndsItsContact) {
+  scene.Box("Ground", {0, -1}, {20, 2}).object().Add<Listener>();
+  BoxCollider& crate = scene.Box("Crate", {0, 0.6f}, {1, 1});
+  crate.object().Add<RigidBody>();
+  crate.object().Add<Listener>();
+  ASSERT_TRUE(scene.StepUntil([] { return Count("Crate.hit:Ground") > 0; }, 60));
+  crate.object().Get<RigidBody>()->SetBodyType(RigidBodyType::Kinematic);
+  scene.Step(3);
+  EXPECT_EQ(Count("Crate.part:Ground"), 1);
+  EXPECT_EQ(Count("Ground.part:Crate"), 1);
+}
+
 TEST_F(Contacts, CollisionWithAnObjectDestroyedThisFrameIsNotReported) {
   scene.Box("Ground", {0, -1}, {20, 2}).object().Add<Listener>();
   BoxCollider& crate = scene.Box("Crate", {0, 0.6f}, {1, 1});
