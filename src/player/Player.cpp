@@ -29,6 +29,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "player/Controller2D.h"
 #include "player/IPlayerCamera.h"
+#include "player/RangeAttack.h"
 
 namespace game {
 
@@ -154,6 +155,7 @@ void Player::DeclareMethods(Methods<Player>& m) {
   m("Dogge", &Player::Dogge);
   m("Kill", &Player::Kill);
   m("InitGodmode", &Player::InitGodmode);
+  m("SetTripleDarts", &Player::SetTripleDarts);
   m("GameFinish", &Player::GameFinish);
   m("ResetAnimation", &Player::ResetAnimation);
 }
@@ -863,6 +865,10 @@ Routine Player::GodmodeCo() {
   }
   SetGodVolume(0.0f);
   GodMode = false;
+}
+
+void Player::SetTripleDarts() {
+  if (RangeAttack* darts = object().GetInChildren<RangeAttack>(true)) darts->normalSpeadBullet = 3;
 }
 
 void Player::GameFinish() {

@@ -215,6 +215,8 @@ class Player : public engine::Component,
   void RespawnAt(engine::vec2 pos) override;
   void GiveHealth(int hearthToGive, engine::SceneObject* instigator);
   void InitGodmode() override;
+  // Every normal throw fires three darts from now on.
+  void SetTripleDarts();
   void GameFinish() override;
 
   // ---- level moments ----

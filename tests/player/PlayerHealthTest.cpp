@@ -3,6 +3,7 @@
 // god mode, checkpoints and dead zones.
 #include "HeroScene.h"
 #include "core/SpawnSystemHelper.h"
+#include "player/RangeAttack.h"
 
 namespace herotest {
 namespace {
@@ -210,6 +211,13 @@ TEST_F(Health, DeathEndsGodModeSpeedBoostAndForcedStandAtOnce) {
   p.Kill();  // once only
   p.MoveRight();
   EXPECT_EQ(p.input, vec2(0.0f));
+}
+
+TEST_F(Health, TheTripleDartItemMakesEveryNormalThrowThree) {
+  Player& p = Ready(3);
+  auto& darts = p.object().Add<game::RangeAttack>();
+  p.SetTripleDarts();
+  EXPECT_EQ(darts.normalSpeadBullet, 3);
 }
 
 TEST_F(Health, AGameOverBroadcastKillsTheHero) {
