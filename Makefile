@@ -25,7 +25,7 @@ bench: deps
 fuzz:
 	@./tools/install-deps.sh --fuzz
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_tiled_loader fuzz_prefab_loader
 
 format:
 	find src tests bench tools -name '*.h' -o -name '*.cpp' -o -name '*.cc' | xargs clang-format -i
