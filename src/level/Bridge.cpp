@@ -2,7 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
 namespace game {
@@ -26,6 +28,14 @@ void Bridge::OnCreate() {
   oriPos = transform().position();
 }
 
+void Bridge::OnFrame() {
+  if (!falling_) return;
+  const float dt = engine::Time::deltaTime();
+  const float scale = rig ? rig->gravityScale() : 1.0f;
+  fallVelocity_ += engine::Physics::gravity() * scale * dt;
+  transform().Translate(engine::vec3(fallVelocity_ * dt, 0.0f));
+}
+
 void Bridge::StandOnEvent(engine::SceneObject*) {
   Work();
 }
@@ -40,13 +50,17 @@ void Bridge::Work() {
 
 engine::Routine Bridge::FallCo() {
   co_await engine::WaitSeconds(delayFalling);
-  if (engine::RigidBody* r = rig.get()) r->SetBodyType(engine::RigidBodyType::Dynamic);
+  // With its only collider off the section has no physics shape left to simulate, so it falls
+  // here, under the world's gravity scaled by its body's gravity scale.
   if (engine::BoxCollider* b = box.get()) b->SetEnabled(false);
+  falling_ = true;
+  fallVelocity_ = engine::vec2(0.0f);
   if (respawnType == RespawnType::AfterTime) CallLater("RespawnPos", delayRespawn);
 }
 
 void Bridge::RespawnPos() {
   StopAllRoutines();
+  falling_ = false;
   transform().SetPositionAndRotation(oriPos, engine::quat(1, 0, 0, 0));
   if (engine::BoxCollider* b = box.get()) b->SetEnabled(true);
   if (engine::RigidBody* r = rig.get()) {

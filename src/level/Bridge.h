@@ -36,12 +36,15 @@ class Bridge : public engine::Component, public IStandOnEvent, public INotAWall 
   static void DeclareMethods(engine::Methods<Bridge>& m);
 
   void OnCreate() override;
+  void OnFrame() override;
   void StandOnEvent(engine::SceneObject* instigator) override;
   void Work();
   void RespawnPos();
 
  private:
   engine::Routine FallCo();
+  bool falling_ = false;
+  engine::vec2 fallVelocity_{0.0f};
 };
 
 }  // namespace game
