@@ -110,6 +110,23 @@ TEST_F(HeroAttacks, TwoPressesPlayBothSwingsThroughTheAnimationEvents) {
   EXPECT_EQ(enemy.hits.size(), 2u);
 }
 
+TEST_F(HeroAttacks, ControlsReachTheAttacksByName) {
+  Armed();
+  SendNamed(hero->object(), "MeleeAttack");
+  EXPECT_EQ(melee->currentCombo, 1);
+  SendNamed(hero->object(), "RangeAttack", Value(true));
+  EXPECT_EQ(GlobalValue::powerBullet(), 2);
+  // Switched off in data, neither attack starts.
+  attack->allowMeleeAttack = false;
+  attack->allowRangeAttack = false;
+  melee->ComboEnd();
+  range->nextFire = 0.0f;
+  SendNamed(hero->object(), "MeleeAttack");
+  SendNamed(hero->object(), "RangeAttack", Value(true));
+  EXPECT_EQ(melee->currentCombo, 0);
+  EXPECT_EQ(GlobalValue::powerBullet(), 2);
+}
+
 TEST_F(HeroAttacks, NoSwingWhileSlidingOnAWall) {
   Armed();
   hero->wallSliding = true;
