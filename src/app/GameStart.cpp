@@ -24,6 +24,7 @@ void RegisterAllTypes() {
   RegisterPlayerTypes();
   RegisterControlTypes();
   RegisterCombatTypes();
+  RegisterLevelTypes();
 }
 
 bool StartFirstScene(const engine::AppOptions& options) {

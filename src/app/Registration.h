@@ -10,3 +10,4 @@ void RegisterUiTypes();
 void RegisterPlayerTypes();
 void RegisterControlTypes();
 void RegisterCombatTypes();
+void RegisterLevelTypes();

@@ -1,6 +1,7 @@
 #pragma once
 // Shows floating texts above things in the world (the gate's "need a key"), with copies of one
 // template taken from the scene's object pool.
+#include "core/IFloatingTexts.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
@@ -10,7 +11,7 @@
 
 namespace game {
 
-class FloatingTextManager : public engine::Component {
+class FloatingTextManager : public engine::Component, public IFloatingTexts {
  public:
   static engine::Ref<FloatingTextManager> Instance;
 
@@ -23,7 +24,7 @@ class FloatingTextManager : public engine::Component {
   void OnCreate() override;
 
   // The copy shown, or null when there is no template or the pool holds none of it (logged).
-  engine::SceneObject* ShowText(const FloatingTextParameter& para, engine::vec2 ownerPosition);
+  engine::SceneObject* ShowText(const FloatingTextParameter& para, engine::vec2 ownerPosition) override;
 };
 
 }  // namespace game

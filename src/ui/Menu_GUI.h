@@ -47,7 +47,7 @@ class Menu_GUI : public engine::Component, public IHud {
   void updateLifes() override;
   // Fills scroll slot ID (1..3): "isCollected" when it was collected in an earlier run, else the
   // "collect" animation. Other IDs change nothing.
-  void ScrollCollectAnim(int ID, bool noAnimation);
+  void ScrollCollectAnim(int ID, bool noAnimation) override;
 
   // The HUD's formats.
   static std::string ScoreFormat(int point);   // seven digits, zero-padded
