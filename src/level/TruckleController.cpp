@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "player/Player.h"
+#include "player/RaycastController.h"
 
 namespace game {
 
@@ -16,6 +17,21 @@ void TruckleController::DeclareFields(engine::Fields<TruckleController>& f) {
   f("limitRightPoint", &TruckleController::limitRightPoint);
   f("speedHasPlayer", &TruckleController::speedHasPlayer);
   f("speedNoPlayer", &TruckleController::speedNoPlayer);
+  f("passengerMask", &TruckleController::passengerMask);
+}
+
+void TruckleController::Shift(engine::SceneObject& platform, PlatformPassengers& riders, float distance) {
+  const vec3 v = platform.transform().up() * distance;
+  RaycastController* rays = platform.Get<RaycastController>();
+  if (!rays || !rays->boxcollider) {
+    platform.transform().Translate(v);
+    return;
+  }
+  rays->UpdateRaycastOrigins();
+  riders.CalculatePassengerMovement(*rays, passengerMask, v);
+  riders.MovePassengers(true);
+  platform.transform().Translate(v);
+  riders.MovePassengers(false);
 }
 
 void TruckleController::OnFirstFrame() {
@@ -42,8 +58,10 @@ void TruckleController::OnFrame() {
   engine::SceneObject* first = firstPlatform.get();
   engine::SceneObject* second = secondPlatform.get();
   if (!first || !second) return;
-  // Each platform runs along its own vertical axis.
-  auto rise = [](engine::SceneObject& p, float s) { p.transform().Translate(p.transform().up() * s); };
+  // Each platform runs along its own vertical axis and carries what rides on it.
+  auto rise = [this, first](engine::SceneObject& p, float s) {
+    Shift(p, &p == first ? firstRiders_ : secondRiders_, s);
+  };
   if (isPlayerStand) {
     Player* hero = GameManager::Instance ? GameManager::Instance->PlayerAs<Player>() : nullptr;
     const bool heroGrounded = hero && hero->isGrounded();

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "level/PlatformPassengers.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ class TruckleController : public engine::Component {
   bool isPlayerStandOnRight = false;
   bool isLimited = false;
   bool isObjectStandingOn = false;
+  // Bodies a platform of the pair carries while it moves (when the platform has a
+  // RaycastController for its rays).
+  engine::LayerMask passengerMask;
 
   static void DeclareFields(engine::Fields<TruckleController>& f);
 
@@ -29,6 +33,11 @@ class TruckleController : public engine::Component {
 
   void PlayerStandOn(bool isRight, bool isObjectStand);
   void PlayerLeave();
+
+ private:
+  void Shift(engine::SceneObject& platform, PlatformPassengers& riders, float distance);
+  PlatformPassengers firstRiders_;
+  PlatformPassengers secondRiders_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "level/SimpleGravityObject.h"
 #include "level/TruckleController.h"
 #include "level/TruckleTrigger.h"
+#include "player/RaycastController.h"
 
 namespace leveltest {
 namespace {
@@ -48,6 +49,19 @@ TEST_F(Pulley, WeightOnTheRightLiftsTheLeftToItsLimitAndLeavingBringsThePairBack
   EXPECT_TRUE(ctrl->isLimited);
   EXPECT_NEAR(left->transform().position().y, 2.0f, 0.02f);
   EXPECT_NEAR(Sum(), 4.0f, 1e-4f);
+}
+
+TEST_F(Pulley, TheRisingPlatformCarriesItsRider) {
+  left->Add<game::RaycastController>().verticalRayCount = 6;
+  ctrl->passengerMask = Passengers();
+  auto& rider = Body({0.0f, 2.15f});
+  world.Step();
+  ctrl->PlayerStandOn(true, true);
+  for (int i = 0; i < 20; ++i) {
+    world.Step();
+    ASSERT_NEAR(BottomOf(rider), TopOf(*left), 1e-3f) << "frame " << i;
+  }
+  EXPECT_GT(left->transform().position().y, 2.5f);
 }
 
 TEST_F(Pulley, WeightOnTheLeftStopsWhenTheRightReachesItsLimit) {
