@@ -28,7 +28,7 @@ def column(x, top, tile=SOLID, surface=TOP):
 
 # Ground: surface at y = 3 except the slope hill and the pit.
 for x in range(W):
-    if 34 <= x <= 37:
+    if 34 <= x <= 36:
         continue  # the pit
     column(x, 3)
 # The hill: up from x 16 to 19, a plateau at y 7 from 20 to 27, down from 28 to 31.
@@ -48,21 +48,21 @@ for y in range(H):
     put(0, y, WALL)
     put(W - 1, y, WALL)
 # One-way platforms above the ground after the pit.
-for y, (x0, x1) in ((5, (40, 44)), (8, (45, 49))):
+for y, (x0, x1) in ((4, (40, 44)), (7, (45, 49))):
     put(x0, y, ONEWAY_L)
     for x in range(x0 + 1, x1):
         put(x, y, ONEWAY_M)
     put(x1, y, ONEWAY_R)
-# The wall-jump shaft: two walls three tiles apart, from the ground up to y 15, with a ledge on
-# top of the right one to land on.
-for x in (56, 60):
-    for y in range(3, 15):
-        put(x, y, WALL)
-    put(x, 15, WALL_TOP)
-for x in range(61, 66):
-    put(x, 12, TOP)
-    for y in range(3, 12):
-        put(x, y, -1 if x > 61 else WALL)
+# The wall-jump shaft: the hero walks in under the left wall (which starts 2 above the ground)
+# and climbs between it and the right wall, three tiles apart, to the ledge on top of the right
+# one.
+for y in range(5, 16):
+    put(56, y, WALL)
+put(56, 16, WALL_TOP)
+for y in range(3, 15):
+    put(60, y, WALL)
+for x in range(60, 66):
+    put(x, 15, TOP)
 # A high step at x 70..75 to walk off.
 for x in range(70, 76):
     column(x, 6)
