@@ -24,6 +24,7 @@ void RegisterAllTypes() {
   RegisterPlayerTypes();
   RegisterControlTypes();
   RegisterCombatTypes();
+  RegisterLevelObjectTypes();
   RegisterLevelTypes();
 }
 

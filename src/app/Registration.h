@@ -10,4 +10,5 @@ void RegisterUiTypes();
 void RegisterPlayerTypes();
 void RegisterControlTypes();
 void RegisterCombatTypes();
+void RegisterLevelObjectTypes();
 void RegisterLevelTypes();
