@@ -28,6 +28,10 @@ void RegisterAllTypes() {
   RegisterLevelTypes();
 }
 
+namespace {
+constexpr const char* kFirstPlayableScene = "Test Movement";
+}  // namespace
+
 bool StartFirstScene(const engine::AppOptions& options) {
   engine::ProjectSettings::Get();
   // Game events go to analytics.jsonl in the data folder, or to the file --events names.
@@ -48,6 +52,10 @@ bool StartFirstScene(const engine::AppOptions& options) {
     GlobalValue::levelPlaying = options.level;
     return scenes.LoadSceneNow("Playing");
   }
+  // Until the boot scene and the main menu are playable, a plain start opens the practice level
+  // where the hero runs, jumps and fights.
+  if (engine::ProjectSettings::Get().SceneByName(kFirstPlayableScene))
+    return scenes.LoadSceneNow(kFirstPlayableScene);
   return scenes.LoadSceneNow(0);
 }
 

@@ -6,7 +6,8 @@
 namespace game {
 
 void RegisterAllTypes();
-// --scene NAME, else --level N (the level scene with that level), else the boot scene.
+// --scene NAME, else --level N (the level scene with that level), else the practice level (the
+// boot scene when there is none).
 // False when the asked scene does not exist (logged).
 bool StartFirstScene(const engine::AppOptions& options);
 
