@@ -10,6 +10,7 @@
 #include "engine/data/MapPath.h"
 #include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
+#include "engine/data/TiledMap.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/testing/World.h"
@@ -70,6 +71,36 @@ TEST_F(LevelPrefabs, AMovingPlatformFollowsItsPathAndCarriesItsRider) {
   EXPECT_NEAR(plat.transform().position().x, 3.0f, 1e-3f);
   EXPECT_NEAR(rider.transform().position().x, 3.0f, 1e-3f);
   EXPECT_NEAR(rider.transform().position().y, 0.25f, 1e-3f);
+}
+
+// A platform placed in the level editor rides the polyline it names.
+TEST_F(LevelPrefabs, APlatformInAMapRidesThePolylineItNames) {
+  const char* map = R"({
+    "type": "map", "orientation": "orthogonal", "width": 20, "height": 10, "tilewidth": 32,
+    "tileheight": 32, "infinite": false, "tilesets": [],
+    "layers": [{"type": "objectgroup", "name": "Objects", "id": 1, "visible": true, "opacity": 1,
+      "x": 0, "y": 0, "objects": [
+        {"id": 1, "name": "Lift", "class": "level/MovingPlatform", "x": 64, "y": 160, "width": 0,
+         "height": 0, "point": true, "rotation": 0, "visible": true, "properties": [
+           {"name": "PlatformControllerNEW.Paths", "type": "object", "value": 2},
+           {"name": "PlatformControllerNEW.waitTime", "type": "float", "value": 0},
+           {"name": "PlatformControllerNEW.isLoop", "type": "bool", "value": false}]},
+        {"id": 2, "name": "LiftPath", "x": 64, "y": 160, "width": 0, "height": 0, "rotation": 0,
+         "visible": true, "polyline": [{"x": 0, "y": 0}, {"x": 0, "y": -64}, {"x": 96, "y": -64}]}]}]
+  })";
+  SceneObject* tpl = TiledMap::FromText(map, "lift.tmj");
+  ASSERT_NE(tpl, nullptr);
+  EXPECT_EQ(world.logs().CountAtLeast(log::Level::Warn), 0);
+  SceneObject& level = Clone(*tpl, vec3(0.0f), quat(1, 0, 0, 0));
+  auto* mover = level.GetInChildren<game::PlatformControllerNEW>();
+  ASSERT_NE(mover, nullptr);
+  ASSERT_NE(mover->Paths.get(), nullptr);
+  const vec3 start = mover->transform().position();
+  world.StepSeconds(3.0f);
+  EXPECT_TRUE(mover->isFinishedWays());
+  const vec3 end = mover->transform().position();
+  EXPECT_NEAR(end.x - start.x, 3.0f, 1e-3f);
+  EXPECT_NEAR(end.y - start.y, 2.0f, 1e-3f);
 }
 
 TEST_F(LevelPrefabs, TheSpringPlaysItsPush) {
