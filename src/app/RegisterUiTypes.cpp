@@ -13,6 +13,7 @@
 #include "ui/Menu_Gamefinish.h"
 #include "ui/Menu_Gameover.h"
 #include "ui/Menu_StartScreen.h"
+#include "ui/ShowcaseCycler.h"
 
 void RegisterUiTypes() {
   using engine::Types;
@@ -29,4 +30,5 @@ void RegisterUiTypes() {
   Types::Register<game::HealthBar>("HealthBar");
   Types::Register<game::FloatingTextManager>("FloatingTextManager");
   Types::Register<game::FloatingText>("FloatingText");
+  Types::Register<game::ShowcaseCycler>("ShowcaseCycler");
 }
