@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include "engine/app/DebugDrawOverlay.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/DebugDraw.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/DiagnosticsOverlay.h"
 
 namespace engine {
 
@@ -26,6 +30,12 @@ Application::~Application() {
   Runtime::Get().Reset();
   Input::Get().Shutdown();
   Audio::Get().Shutdown();
+  if (debugOverlay_) {
+    Runtime::Get().RemoveSystem(debugOverlay_.get());
+    if (renderer_) renderer_->RemoveOverlay(debugOverlay_.get());
+    debugOverlay_.reset();
+    DebugDraw::SetEnabled(false);
+  }
   if (renderer_) Runtime::Get().RemoveSystem(renderer_.get());
   renderer_.reset();
   if (current == this) current = nullptr;
@@ -65,6 +75,19 @@ bool Application::Init() {
   Audio::Get().Start(options_.mute || options_.headless);
   if (!options_.screenshotFile.empty() && options_.screenshotFrame >= 0)
     renderer_->RequestScreenshot(options_.screenshotFile, options_.screenshotFrame);
+
+  // Collider outlines are always one F3 away; --debug-draw starts with them on.
+  debugOverlay_ = std::make_unique<DebugDrawOverlay>();
+  Runtime::Get().AddSystem(debugOverlay_.get());
+  renderer_->AddOverlay(debugOverlay_.get());
+  DebugDraw::SetEnabled(options_.debugDraw);
+
+  // The frame time stays in the corner through every scene change.
+  if (options_.stats) {
+    SceneObject& stats = Create("Stats");
+    stats.Add<DiagnosticsOverlay>();
+    KeepAcrossScenes(stats);
+  }
   return true;
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Renderer;
+class DebugDrawOverlay;
 
 class Application {
  public:
@@ -30,12 +31,14 @@ class Application {
 
   const AppOptions& options() const { return options_; }
   Renderer* renderer() const { return renderer_.get(); }
+  DebugDrawOverlay* debugDrawOverlay() const { return debugOverlay_.get(); }
 
  private:
   bool PumpEvents();  // false when the player closed the window
 
   AppOptions options_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<DebugDrawOverlay> debugOverlay_;  // collider outlines (--debug-draw, F3)
   bool quit_ = false;
 };
 
