@@ -58,6 +58,10 @@ engine::Routine Bridge::FallCo() {
   if (respawnType == RespawnType::AfterTime) CallLater("RespawnPos", delayRespawn);
 }
 
+void Bridge::IOnRespawn() {
+  if (respawnType == RespawnType::PlayerDead && isWorking) RespawnPos();
+}
+
 void Bridge::RespawnPos() {
   StopAllRoutines();
   falling_ = false;

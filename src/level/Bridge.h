@@ -1,6 +1,8 @@
 #pragma once
 // A bridge section that shakes when stood on, falls `delayFalling` seconds later and, when set
-// to, comes back after `delayRespawn` seconds.
+// to, comes back after `delayRespawn` seconds (or, for one that waits for the hero's death, when
+// the hero respawns at a checkpoint).
+#include "core/IListener.h"
 #include "core/INotAWall.h"
 #include "core/IStandOnEvent.h"
 #include "core/SoundManager.h"
@@ -20,7 +22,7 @@ namespace game {
 
 enum class RespawnType { PlayerDead = 0, AfterTime = 1 };
 
-class Bridge : public engine::Component, public IStandOnEvent, public INotAWall {
+class Bridge : public engine::Component, public IStandOnEvent, public INotAWall, public IListener {
  public:
   RespawnType respawnType = RespawnType::AfterTime;
   float delayRespawn = 1.0f;
@@ -40,6 +42,8 @@ class Bridge : public engine::Component, public IStandOnEvent, public INotAWall 
   void StandOnEvent(engine::SceneObject* instigator) override;
   void Work();
   void RespawnPos();
+  // A bridge that waits for the hero's death is back in place when the hero respawns.
+  void IOnRespawn() override;
 
  private:
   engine::Routine FallCo();

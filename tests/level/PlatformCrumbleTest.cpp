@@ -76,7 +76,7 @@ TEST_F(Crumble, ABridgeShakesFallsAndComesBackWhenSetToComeBack) {
   EXPECT_FALSE(b.isWorking);
 }
 
-TEST_F(Crumble, ABridgeThatWaitsForTheHerosDeathStaysDown) {
+TEST_F(Crumble, ABridgeThatWaitsForTheHerosDeathStaysDownUntilTheHeroRespawns) {
   SceneObject& o = Block({0.0f, 3.0f}, {1.0f, 0.3f}, "Bridge");
   auto& b = o.Add<game::Bridge>();
   b.respawnType = game::RespawnType::PlayerDead;
@@ -85,6 +85,21 @@ TEST_F(Crumble, ABridgeThatWaitsForTheHerosDeathStaysDown) {
   world.StepSeconds(3.0f);
   EXPECT_LT(o.transform().position().y, 2.0f);
   EXPECT_TRUE(b.isWorking);
+  b.IOnRespawn();
+  EXPECT_EQ(o.transform().position(), vec3(0.0f, 3.0f, 0.0f));
+  EXPECT_TRUE(o.Get<BoxCollider>()->enabled());
+  world.Step(30);
+  EXPECT_EQ(o.transform().position(), vec3(0.0f, 3.0f, 0.0f));
+}
+
+TEST_F(Crumble, ARespawnLeavesATimedBridgeAlone) {
+  SceneObject& o = Block({0.0f, 3.0f}, {1.0f, 0.3f}, "Bridge");
+  auto& b = o.Add<game::Bridge>();
+  world.Step();
+  b.Work();
+  world.StepSeconds(0.8f);
+  b.IOnRespawn();
+  EXPECT_LT(o.transform().position().y, 3.0f);
 }
 
 }  // namespace
