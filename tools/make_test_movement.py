@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/levels/test_movement.tmj, the hero's practice ground: flat ground, a slope up
 and down, a pit with a dead zone, a checkpoint, one-way platforms, a wall-jump shaft between two
-tall walls, a ledge to walk off and a spring. Tiled 1.8 JSON over the forest tileset."""
+tall walls, a spring up onto a high step and the step's edge to walk off. Tiled 1.8 JSON over the forest tileset."""
 import json
 import os
 
@@ -88,9 +88,7 @@ objects = [
     point(1, "Hero", "player/Hero1", 3.5, 3),
     point(2, "Checkpoint", "levels/Checkpoint", 39.5, 3),
     point(3, "Pit", "levels/DeadZone", 35.5, 0.5),
-    point(4, "Spring", "SpriteRenderer", 52.5, 3,
-          [{"name": "sprite", "type": "string", "value": "sprites/objects#spring_1"},
-           {"name": "sortingLayerName", "type": "string", "value": "Item"}]),
+    point(4, "Spring", "level/Spring", 67.5, 3.5),
     point(5, "Shaft Checkpoint", "levels/Checkpoint", 58.5, 3),
 ]
 
