@@ -75,7 +75,7 @@ class LevelFlow : public ::testing::Test {
 
 TEST_F(LevelFlow, BannerThenPlayDeathsContinueOfferAndGameOver) {
   GlobalValue::SetSaveLives(2);  // one spare life in the level
-  OpenLevel(1);
+  ASSERT_NO_FATAL_FAILURE(OpenLevel(1));
   EXPECT_EQ(gm().State, GameState::Menu);
   ASSERT_TRUE(menus().Startmenu);
   EXPECT_TRUE(menus().Startmenu->activeInHierarchy());
@@ -104,7 +104,7 @@ TEST_F(LevelFlow, BannerThenPlayDeathsContinueOfferAndGameOver) {
 
 TEST_F(LevelFlow, FinishThenNextOpensTheNextLevel) {
   GlobalValue::SetLevelHighest(2);
-  OpenLevel(2);
+  ASSERT_NO_FATAL_FAILURE(OpenLevel(2));
   ASSERT_TRUE(world.StepUntil([&] { return gm().State == GameState::Playing; }, 240));
   gm().GameFinish(0);
   gm().GameFinish(0);  // once only
