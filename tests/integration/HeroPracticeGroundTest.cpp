@@ -136,3 +136,20 @@ TEST_F(PracticeGround, RunJumpDodgeDropAndClimb) {
 }
 
 }  // namespace
+
+TEST_F(PracticeGround, TheSpringThrowsTheHeroOntoTheHighStep) {
+  // Dropped onto the spring in front of the step, the hero is thrown higher than any jump and,
+  // running right, lands on top of the step.
+  hero->transform().SetPosition({67.5f, 5.0f, 0.0f});
+  float fastest = 0.0f;
+  ASSERT_TRUE(Until(
+      [&] {
+        fastest = std::max(fastest, hero->velocity.y);
+        return fastest > hero->maxJumpVelocity;
+      },
+      120));
+  Key(Key::RightArrow, true);
+  ASSERT_TRUE(Until([&] { return Grounded() && Pos().y > 5.5f; }, 300));
+  EXPECT_NEAR(Pos().y, 6.0f, 0.05f);
+  EXPECT_GT(Pos().x + 0.3f, 70.0f);  // the body is over the step, which begins at x 70
+}
