@@ -104,6 +104,16 @@ TEST_F(PickupPrefabs, MagnetFieldHasItsOwnBodyAndAHiddenIcon) {
   EXPECT_FALSE(m->icon->activeSelf());
 }
 
+TEST_F(PickupPrefabs, EveryHeroCarriesTheMagnetFieldWithItsOwnBody) {
+  for (const char* hero : {"player/Hero1", "player/Hero2", "player/Hero3"}) {
+    SceneObject& o = Place(hero);
+    auto* m = o.GetInChildren<game::Magnet>();
+    ASSERT_NE(m, nullptr) << hero;
+    EXPECT_NE(&m->object(), &o);
+    ASSERT_NE(m->object().Get<RigidBody>(), nullptr) << "coins it touches are not the hero's contacts";
+  }
+}
+
 TEST_F(PickupPrefabs, TreasureBoxBreaksIntoItsDrops) {
   SceneObject& o = Place("level/TreasureBox", {0.0f, 2.0f, 0.0f});
   Ref<SceneObject> box(&o);
