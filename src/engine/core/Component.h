@@ -83,3 +83,6 @@ class Component : public Object {
 };
 
 }  // namespace engine
+
+// Component::Get<T> reads the object's components, so its body lives with SceneObject.
+#include "engine/core/SceneObject.h"
