@@ -114,6 +114,7 @@ class MapBuilder {
   };
   // Custom properties in our value forms (colours, files and object ids converted).
   std::vector<Property> Properties(const Json& owner, const std::string& baseFile);
+  std::vector<Property> GatherListItems(std::vector<Property> props);
 
   void ReadTileset(const Json& ts, size_t index);
   void ReadTilesetBody(const Json& ts, Tileset& out, const std::string& baseFile);
@@ -178,6 +179,47 @@ std::vector<MapBuilder::Property> MapBuilder::Properties(const Json& owner, cons
       }
     }
     out.push_back({p["name"].get<std::string>(), std::move(v), i});
+  }
+  return GatherListItems(std::move(out));
+}
+
+std::vector<MapBuilder::Property> MapBuilder::GatherListItems(std::vector<Property> props) {
+  // The editor has no list properties; "targets[0]", "targets[1]" ... become one list "targets".
+  std::vector<Property> out;
+  std::map<std::string, std::map<int, Json>> lists;
+  std::map<std::string, size_t> firstIndex;
+  for (Property& p : props) {
+    size_t open = p.name.rfind('[');
+    if (open == std::string::npos || p.name.back() != ']' || open == 0) {
+      out.push_back(std::move(p));
+      continue;
+    }
+    std::string digits = p.name.substr(open + 1, p.name.size() - open - 2);
+    bool number = !digits.empty() && digits.size() <= 4 &&
+                  std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    PathPush pi(ctx_, std::to_string(p.index));
+    if (!number) {
+      ctx_.Warn("a list item is named \"field[N]\" with N a number");
+      continue;
+    }
+    std::string base = p.name.substr(0, open);
+    if (!firstIndex.contains(base)) firstIndex[base] = p.index;
+    if (!lists[base].emplace(std::stoi(digits), std::move(p.value)).second)
+      ctx_.Warn("list item \"" + p.name + "\" is given twice");
+  }
+  for (auto& [base, items] : lists) {
+    Json list = Json::array();
+    int expected = 0;
+    for (auto& [k, v] : items) {
+      if (k != expected) {
+        PathPush pi(ctx_, std::to_string(firstIndex[base]));
+        ctx_.Warn("list \"" + base + "\" has no item " + std::to_string(expected) + "; it ends there");
+        break;
+      }
+      list.push_back(std::move(v));
+      ++expected;
+    }
+    out.push_back({base, std::move(list), firstIndex[base]});
   }
   return out;
 }

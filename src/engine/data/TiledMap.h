@@ -26,6 +26,7 @@
 //                                "A.b.c" reaches field c of record field b
 //   "amount"                     that field of the first component that has one
 //   "tag", "layer", "active"     the object's own tag, layer (by name) and active flag
+//   "TriggerObstacles.targets[0]", "...[1]"  the items of a list field, in order
 // An object property refers to the object made from that editor object; a file property is a
 // path relative to the map, turned into one relative to the assets folder. Map properties of the
 // form "Type.field" do the same on the level's root object; all map properties are kept in

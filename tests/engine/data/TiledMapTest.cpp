@@ -238,6 +238,15 @@ const BadMap kBadMaps[] = {
     {"layer type", kTileset, R"([{"type": "hexagons", "name": "H"}])",
      "bad.tmj: /layers/0/type: unknown layer type"},
     {"layers not a list", kTileset, R"({"name": "G"})", "bad.tmj: /layers: \"layers\" takes a list"},
+    {"list item not numbered", kTileset,
+     R"([{"type": "objectgroup", "name": "O", "objects": [{"id": 1, "type": "Everything",
+         "properties": [{"name": "Everything.targets[x]", "type": "object", "value": 1}]}]}])",
+     "bad.tmj: /layers/0/objects/0/properties/0: a list item is named \"field[N]\""},
+    {"list with a gap", kTileset,
+     R"([{"type": "objectgroup", "name": "O", "objects": [{"id": 1, "type": "Everything",
+         "properties": [{"name": "Everything.list[0]", "type": "float", "value": 1},
+                        {"name": "Everything.list[2]", "type": "float", "value": 3}]}]}])",
+     "bad.tmj: /layers/0/objects/0/properties/0: list \"Everything.list\" has no item 1"},
     {"base64 without encoding", kTileset,
      R"([{"type": "tilelayer", "name": "G", "width": 2, "height": 1, "data": "AQAAAA=="}])",
      "bad.tmj: /layers/0/data: tile data as text needs"},
@@ -307,6 +316,28 @@ TEST_F(Tiled, ATileLayerLoadsByItsPath) {
   EXPECT_EQ(holders[1]->layer, nullptr);
   EXPECT_EQ(world.logs().Count("layered.prefab.json: /components/1/layer: cannot load asset"), 1);
   EXPECT_EQ(world.logs().CountAtLeast(log::Level::Warn), 1);
+}
+
+// Lists are written item by item in the editor; object items refer to other map objects.
+TEST_F(Tiled, ListItemsGatherIntoOneListInOrder) {
+  std::string text = R"({"width": 4, "height": 2, "layers": [{"type": "objectgroup", "name": "O", "objects": [
+    {"id": 1, "name": "Switch", "type": "Everything", "properties": [
+      {"name": "Everything.targets[1]", "type": "object", "value": 3},
+      {"name": "Everything.targets[0]", "type": "object", "value": 2},
+      {"name": "Everything.list[0]", "type": "float", "value": 4.5}]},
+    {"id": 2, "name": "First", "x": 0, "y": 0},
+    {"id": 3, "name": "Second", "x": 32, "y": 0}]}]})";
+  SceneObject* level = TiledMap::FromText(text, "lists.tmj");
+  ASSERT_NE(level, nullptr);
+  for (auto& l : world.logs().Lines()) ADD_FAILURE() << l.text;
+  SceneObject* sw = level->Find("O/Switch");
+  ASSERT_NE(sw, nullptr);
+  auto* e = sw->Get<Everything>();
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->targets.size(), 2u);
+  EXPECT_EQ(e->targets[0].get(), level->Find("O/First"));
+  EXPECT_EQ(e->targets[1].get(), level->Find("O/Second"));
+  EXPECT_EQ(e->list, std::vector<float>{4.5f});
 }
 
 }  // namespace
