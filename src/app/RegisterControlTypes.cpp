@@ -6,6 +6,7 @@
 #include "player/CameraAutoZoomInOutUI.h"
 #include "player/CameraController.h"
 #include "player/CameraFollow.h"
+#include "player/CameraLimits.h"
 #include "player/CameraLookPoint.h"
 #include "player/ControllerInput.h"
 #include "player/CooldownBtn.h"
@@ -20,6 +21,7 @@ void RegisterControlTypes() {
   engine::Types::Register<game::CameraFollow>("CameraFollow");
   engine::Types::Register<game::ZoomZone>("ZoomZone");
   engine::Types::Register<game::CameraLookPoint>("CameraLookPoint");
+  engine::Types::Register<game::CameraLimits>("CameraLimits");
   engine::Types::Register<game::CameraAutoZoomInOutUI>("CameraAutoZoomInOutUI");
   engine::Types::Register<game::CameraController>("CameraController");
   engine::Types::Register<game::FollowPlayerOffset>("FollowPlayerOffset");
