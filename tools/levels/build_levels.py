@@ -120,7 +120,183 @@ def level_01():
     return L
 
 
-LEVELS = [level_01]
+def level_02():
+    """Desert, a step harder: spikes, a teleporter across a cliff, a lever that holds a ferry,
+    platforms that blink in turn, a lift, and a saw that wakes up behind a trigger."""
+    L = Level("level_02", 200, H, "desert", seed=22)
+    L.ground(1, L.w - 2, G)
+    frame(L, "backgrounds/Desert", "#e8c27a")
+    L.put("player/Hero1", 3, G - 1, name="Hero")
+    L.line("level/Coin", 7, G - 2, 4)
+
+    # spikes to hop
+    for c in (14, 15, 22, 23, 24):
+        L.put("level/KillZone", c, G - 1, anchor="center", name="Spikes")
+    L.line("level/Coin", 21, G - 4, 5)
+    L.put("level/DartBundle", 18, G - 2, anchor="center")
+
+    # a slope up to a cliff top, and the teleporter that carries the hero over the cliff face
+    L.slope_up(28, G - 4, 4)
+    L.ground(32, 44, G - 4)
+    L.put("level/TreasureBox", 35, G - 5)
+    L.stone(45, 47, 0, G - 1)  # the cliff face, too high to climb
+    tp = L.put("level/Teleporter", 42, G - 5, name="Teleporter")
+    a = L.put("level/TeleportPoint", 43, G - 5, name="Teleport In", props={})
+    b = L.put("level/TeleportPoint", 50, G - 1, name="Teleport Out", props={})
+    for o in L.objects:
+        if o["id"] in (a, b):
+            o["properties"] = [{"name": "TeleportPoint.Teleport", "type": "object", "value": tp}]
+        if o["id"] == tp:
+            o["properties"] = [{"name": "Teleport.position1", "type": "object", "value": a},
+                               {"name": "Teleport.position2", "type": "object", "value": b}]
+    L.put("levels/Checkpoint", 53, G - 1, name="Checkpoint 1")
+
+    # the lever holds the ferry until it is touched
+    pit(L, 60, 70)
+    p = L.path(60, G - 1, [(9, 0)], name="Ferry Path", anchor="left", dx=1, dy=0.25)
+    ferry = L.put("level/MovingPlatform", 60, G - 1, anchor="left", dx=1, dy=0.25, name="Ferry",
+                  props={"PlatformControllerNEW.Paths": Obj(p), "PlatformControllerNEW.speed": 2.5,
+                         "PlatformControllerNEW.waitTime": 0.5})
+    L.put("level/PlatformLever", 57, G - 1, anchor="center", name="Ferry Lever",
+          props={"PlatformControllerSwitcher.targetControl": Obj(ferry)})
+    L.line("level/Coin", 62, G - 3, 7)
+
+    # platforms that show one after another over a spike bed
+    pit(L, 78, 87)
+    L.ground(78, 87, G + 2)
+    for c in range(78, 88):
+        L.put("level/KillZone", c, G + 1, anchor="center", name="Spikes")
+    L.put("level/ShowHidePlatforms", 79, G - 1, anchor="left", dx=1, dy=0.25, name="Blinking Platforms")
+    L.put("levels/Checkpoint", 91, G - 1, name="Checkpoint 2")
+    L.put("level/Heart", 93, G - 2, anchor="center")
+
+    # a lift to a high shelf, the hard scroll
+    L.put("level/WaypointPlatform", 97, G - 1, anchor="left", dy=0.25, name="Lift")
+    L.ground(99, 106, G - 6)
+    L.clear(99, 106, G - 4, G - 1)
+    L.put("level/Scroll", 104, G - 7, anchor="center", props={"ScrollItem.ID": 2}, name="Scroll 2")
+    L.put("level/SpeedItem", 101, G - 7, anchor="center")
+
+    # key first, then springs over a wall to the gate
+    L.put("level/Key", 110, G - 2, anchor="center")
+    L.put("level/Spring", 116, G - 1, anchor="center")
+    L.stone(118, 119, G - 5, G - 1)
+    L.put("level/KeyGate", 126, G - 1, name="Gate")
+    L.put("level/Scroll", 122, G - 2, anchor="center", props={"ScrollItem.ID": 1}, name="Scroll 1")
+
+    # crumbling platforms and a bridge
+    pit(L, 132, 147)
+    for c in (133, 137):
+        L.put("level/CrumblingPlatform", c, G - 1, anchor="left", dx=1, dy=-0.75)
+    for c in range(141, 148):
+        L.put("level/FallingBridge", c, G, anchor="center", name="Bridge %d" % (c - 140))
+    L.line("level/Coin", 133, G - 4, 8)
+    L.put("levels/Checkpoint", 151, G - 1, name="Checkpoint 3")
+
+    # blocks: one hides the third scroll
+    L.put("level/TreasureBlock", 155, G - 4, anchor="center")
+    L.put("level/ScrollBlock", 156, G - 4, anchor="center", name="Hidden Scroll Block")
+    L.put("level/RockyBlock", 157, G - 4, anchor="center")
+
+    # a saw that only starts when the hero walks past the trigger
+    saw_path = L.path(168, G - 2, [(6, 0)], name="Saw Path", anchor="center")
+    saw = L.put("level/Saw", 168, G - 2, anchor="center", name="Saw",
+                props={"SimplePathedMoving.Paths": Obj(saw_path), "SimplePathedMoving.speed": 3.0})
+    L.put("level/ObstacleTrigger", 162, G - 3, anchor="bottom", dy=-1, name="Saw Trigger",
+          props={"TriggerObstacles.targets[0]": Obj(saw)})
+    L.oneway(166, 176, G - 5)
+    L.line("level/Coin", 167, G - 6, 9)
+    L.put("level/Crate", 180, G - 1, anchor="center")
+    L.put("level/FinishFlag", 192, G - 1, name="Finish")
+    L.decorate(1, 12)
+    L.decorate(48, 56)
+    L.decorate(150, 198)
+    return L
+
+
+def level_03():
+    """Ice, the hardest of the three: a pulley over a chasm, saws on their rounds, chains of
+    springs, a god charm through a spike run and a switch door under a falling shelf."""
+    L = Level("level_03", 220, H, "ice", seed=33)
+    L.ground(1, L.w - 2, G)
+    frame(L, "backgrounds/Ice", "#a9d4f0")
+    L.put("player/Hero1", 3, G - 1, name="Hero")
+    L.put("level/TripleDart", 8, G - 2, anchor="center")
+
+    # a saw running back and forth over the path
+    sp = L.path(14, G - 3, [(6, 0)], name="Saw Path", anchor="center")
+    L.put("level/Saw", 14, G - 3, anchor="center", name="Saw 1",
+          props={"SimplePathedMoving.Paths": Obj(sp), "SimplePathedMoving.speed": 2.0})
+
+    # the pulley over a chasm: stand on one side and the other rises
+    pit(L, 26, 41)
+    L.put("level/Pulley", 27, G - 1, anchor="left", dx=1, dy=0.25, name="Pulley")
+    L.put("level/Pulley", 34, G - 1, anchor="left", dx=1, dy=0.25, name="Pulley 2")
+    L.line("level/Coin", 27, G - 4, 14)
+    L.put("levels/Checkpoint", 44, G - 1, name="Checkpoint 1")
+
+    # springs up a staircase of one-way shelves
+    L.put("level/Spring", 46, G - 1, anchor="center")
+    L.oneway(48, 53, G - 5)
+    L.put("level/Spring", 52, G - 6, anchor="center")
+    L.oneway(55, 60, G - 9)
+    L.put("level/Scroll", 59, G - 10, anchor="center", props={"ScrollItem.ID": 2}, name="Scroll 2")
+    L.put("level/DartBundle", 50, G - 6, anchor="center")
+
+    # a spike run with a god charm to cross it unhurt
+    L.put("level/GodItem", 64, G - 2, anchor="center")
+    for c in range(68, 80, 2):
+        L.put("level/KillZone", c, G - 1, anchor="center", name="Spikes")
+    L.line("level/Coin", 68, G - 3, 12)
+    L.put("level/Heart", 83, G - 2, anchor="center")
+
+    # a slope down into a valley with blocks
+    L.slope_up(86, G - 3, 3)
+    L.ground(89, 96, G - 3)
+    L.slope_down(97, G - 3, 3)
+    L.put("level/TreasureBlock", 92, G - 7, anchor="center")
+    L.put("level/ScrollBlock", 93, G - 7, anchor="center", name="Hidden Scroll Block")
+    L.put("level/RockyBlock", 94, G - 7, anchor="center")
+    L.put("levels/Checkpoint", 103, G - 1, name="Checkpoint 2")
+
+    # a round trip platform over the second chasm, crumbling stones back
+    pit(L, 108, 121)
+    wp = L.path(108, G - 1, [(6, -3), (11, 0)], name="Platform Round", anchor="left", dx=1, dy=0.25)
+    L.put("level/MovingPlatform", 108, G - 1, anchor="left", dx=1, dy=0.25, name="Glider",
+          props={"PlatformControllerNEW.Paths": Obj(wp), "PlatformControllerNEW.speed": 2.5,
+                 "PlatformControllerNEW.waitTime": 0.8})
+    L.put("level/Key", 115, G - 5, anchor="center")
+
+    # the gate, and the bridge behind it
+    L.put("level/KeyGate", 126, G - 1, name="Gate")
+    pit(L, 130, 138)
+    for c in range(130, 139):
+        L.put("level/FallingBridge", c, G, anchor="center", name="Bridge %d" % (c - 129))
+    L.put("level/Scroll", 134, G - 4, anchor="center", props={"ScrollItem.ID": 1}, name="Scroll 1")
+    L.put("levels/Checkpoint", 142, G - 1, name="Checkpoint 3")
+
+    # the switch door, then two saws and crumbling stones over the last pit
+    door = L.put("level/SwitchDoor", 152, G - 1, name="Switch Door")
+    L.put("level/DoorSwitch", 148, G - 1, anchor="center", name="Door Switch",
+          props={"PressureSwitchEvent.target": Obj(door), "PressureSwitchEvent.targetObject": Obj(door)})
+    sp2 = L.path(158, G - 4, [(0, 3)], name="Saw Path 2", anchor="center")
+    L.put("level/Saw", 158, G - 4, anchor="center", name="Saw 2",
+          props={"SimplePathedMoving.Paths": Obj(sp2), "SimplePathedMoving.speed": 1.5})
+    pit(L, 166, 177)
+    for c in (167, 171, 175):
+        L.put("level/CrumblingPlatform", c, G - 1, anchor="left", dx=0.5, dy=0.25)
+    L.put("level/MagnetItem", 162, G - 2, anchor="center")
+    L.line("level/Coin", 166, G - 3, 12)
+    L.put("level/Crate", 184, G - 1, anchor="center")
+    L.put("levels/Checkpoint", 188, G - 1, name="Checkpoint 4")
+    L.put("level/SpeedItem", 192, G - 2, anchor="center")
+    L.put("level/FinishFlag", 212, G - 1, name="Finish")
+    L.decorate(1, 25)
+    L.decorate(140, 218)
+    return L
+
+
+LEVELS = [level_01, level_02, level_03]
 
 
 def main():
