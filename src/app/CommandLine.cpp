@@ -33,7 +33,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
   app.add_option("--level", o.level, "Start this level (1-based)")->check(CLI::Range(1, 9999));
   app.add_flag("--headless", o.headless, "Run without a window, with fixed 1/60 s frames");
   app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-  app.add_option("--input", o.inputFile, "Replay this input timeline (JSON)")->check(CLI::ExistingFile);
+  app.add_option("--input", o.inputFile,
+                 "Replay this input timeline (JSON), with its seed unless --seed is given")
+      ->check(CLI::ExistingFile);
   app.add_option("--screenshot", screenshot, "Write a PNG of frame FRAME (default: the last) to FILE")
       ->type_name("FILE[@FRAME]");
   app.add_option("--events", o.eventsFile, "Write the game's event log to this file");
@@ -44,7 +46,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
   app.add_flag("--mute", o.mute, "No sound");
   app.add_flag("--stats", o.stats, "Show frame time and frames per second");
-  app.add_option("--record", o.recordFile, "Record this session's input to a timeline file");
+  app.add_option("--record", o.recordFile,
+                 "Record this session's input, seed and level to a timeline file (written on quit)");
   app.add_flag("--debug-draw", o.debugDraw, "Draw colliders and rays");
 
   try {

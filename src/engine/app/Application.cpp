@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "engine/app/DebugDrawOverlay.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/audio/Audio.h"
@@ -10,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/physics/DebugDraw.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/DiagnosticsOverlay.h"
@@ -19,6 +24,8 @@ namespace engine {
 namespace {
 Application* current = nullptr;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// The generator's own starting seed; a recording made without --seed is written with it.
+constexpr uint64_t kDefaultSeed = 0x5C0117B0u;
 }  // namespace
 
 Application::Application(AppOptions options) : options_(std::move(options)) {
@@ -46,7 +53,23 @@ Application* Application::Current() {
 }
 
 bool Application::Init() {
-  if (options_.seed) Random::Seed(*options_.seed);
+  std::optional<InputScript> script;
+  if (!options_.inputFile.empty()) {
+    script = InputScript::Load(options_.inputFile);
+    if (!script) return false;
+  }
+  // --seed first, else the seed the played timeline ran with. A recording always names its seed,
+  // so it is set here even when it is the generator's own.
+  std::optional<uint64_t> seed = options_.seed;
+  if (!seed && script && script->seed) {
+    seed = script->seed;
+    log::Info("Random seed {} from {}", *seed, options_.inputFile);
+  }
+  if (!seed && !options_.recordFile.empty()) seed = kDefaultSeed;
+  if (seed) Random::Seed(*seed);
+  if (script && script->level && options_.level > 0 && *script->level != options_.level)
+    log::Info("{} was recorded on level {}; playing level {}", options_.inputFile, *script->level,
+              options_.level);
   if (!options_.dataDir.empty()) SettingsStore::SetDataFolder(options_.dataDir);
   SettingsStore::Instance().OpenDataFolder();  // on failure the game goes on in memory (logged)
 
@@ -70,8 +93,13 @@ bool Application::Init() {
     input.StartGamepads();
     input.SetWindowSize(options_.windowWidth, options_.windowHeight);
   }
-  if (!options_.inputFile.empty() && !input.PlayScript(options_.inputFile)) return false;
-  if (!options_.recordFile.empty()) input.StartRecording(options_.recordFile);
+  if (script) {
+    log::Info("Playing input timeline {} ({} frames with input)", options_.inputFile, script->frames.size());
+    input.PlayScript(std::move(*script));
+  }
+  if (!options_.recordFile.empty())
+    input.StartRecording(options_.recordFile, seed,
+                         options_.level > 0 ? std::optional<int>(options_.level) : std::nullopt);
   Audio::Get().Start(options_.mute || options_.headless);
   if (!options_.screenshotFile.empty() && options_.screenshotFrame >= 0)
     renderer_->RequestScreenshot(options_.screenshotFile, options_.screenshotFrame);
@@ -109,20 +137,42 @@ bool Application::PumpEvents() {
   return open;
 }
 
+bool Application::fixedStep() const {
+  return options_.headless || !options_.recordFile.empty() || !options_.inputFile.empty();
+}
+
+void Application::WaitForFrameEnd(uint64_t& due) {
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  const auto period = static_cast<uint64_t>(static_cast<double>(freq) * kHeadlessFrame);
+  due += period;
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (now < due) {
+    std::this_thread::sleep_for(std::chrono::nanoseconds((due - now) * 1000000000ull / freq));
+  } else if (now - due > 4 * period) {
+    // Far behind (a slow scene load, a stalled window): carry on from now rather than rush.
+    due = now;
+  }
+}
+
 int Application::Run(const std::function<bool()>& start) {
   if (start && !start()) return 2;
   uint64_t last = SDL_GetPerformanceCounter();
+  uint64_t due = last;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  // Recording or replaying in a window steps by the headless frame, so that the session plays
+  // the same without one; the loop keeps to real time itself when vsync has not.
+  const bool fixed = fixedStep();
   for (int64_t frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
     if (!PumpEvents()) break;
     float dt = kHeadlessFrame;
-    if (!options_.headless) {
+    if (!fixed) {
       uint64_t now = SDL_GetPerformanceCounter();
       dt = static_cast<float>((now - last) / freq);
       last = now;
       if (frame == 0) dt = kHeadlessFrame;
     }
     Runtime::Get().Frame(dt);
+    if (fixed && !options_.headless) WaitForFrameEnd(due);
   }
   // A screenshot of the last frame is written once the loop ends.
   if (!options_.screenshotFile.empty() && options_.screenshotFrame < 0 &&

@@ -2,6 +2,7 @@
 // The main loop: a window (or an offscreen picture when headless), the settings store, the
 // engine services, and one engine frame per display frame until the player quits or the asked
 // number of frames has run.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,10 @@ class Application {
 
  private:
   bool PumpEvents();  // false when the player closed the window
+  // Frames of a fixed 1/60 s: always headless, and in a window while recording or replaying.
+  bool fixedStep() const;
+  // Sleeps until the next fixed frame is due (`due` is the last one's time, in SDL counts).
+  void WaitForFrameEnd(uint64_t& due);
 
   AppOptions options_;
   std::unique_ptr<Renderer> renderer_;

@@ -626,10 +626,12 @@ void Input::PlayScriptFrame() {
   }
 }
 
-void Input::StartRecording(std::string path) {
+void Input::StartRecording(std::string path, std::optional<uint64_t> seed, std::optional<int> level) {
   recording_ = true;
   recordPath_ = std::move(path);
   recorded_ = {};
+  recorded_.seed = seed;
+  recorded_.level = level;
   recordedPointerPos_.clear();
   recordStart_ = Time::schedulingFrame() + 1;
   if (!recordPath_.empty()) log::Info("Recording input to {}", recordPath_);

@@ -94,8 +94,10 @@ class Input : public System {
 
   // ---- recording ----
   // Records every key edge and pointer from the coming frame on. With a `path`, the timeline is
-  // written there every ten seconds and by StopRecording (false when it cannot be written).
-  void StartRecording(std::string path = {});
+  // written there every ten seconds and by StopRecording (false when it cannot be written). The
+  // seed and the level go into the timeline as they are given (see InputScript).
+  void StartRecording(std::string path = {}, std::optional<uint64_t> seed = {},
+                      std::optional<int> level = {});
   bool StopRecording();
   bool isRecording() const { return recording_; }
   const InputScript& recorded() const { return recorded_; }

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -81,6 +82,21 @@ const InputScriptFrame* InputScript::Find(int64_t frame) const {
 
 InputScript InputScript::FromJson(const Json& j, const std::string& file) {
   InputScript s;
+  if (j.is_object() && j.contains("seed")) {
+    // Seeds use the whole 64-bit range, so a number above 2^53 must be read as an integer.
+    const Json& v = j["seed"];
+    if (v.is_number_unsigned() || (v.is_number_integer() && v.get<int64_t>() >= 0))
+      s.seed = v.get<uint64_t>();
+    else
+      Warn(file, "/seed", "expected a whole number of 0 or more, got " + v.dump());
+  }
+  if (j.is_object() && j.contains("level")) {
+    const Json& v = j["level"];
+    if (v.is_number_integer() && v.get<int64_t>() >= 1 && v.get<int64_t>() <= INT32_MAX)
+      s.level = v.get<int>();
+    else
+      Warn(file, "/level", "expected a level number of 1 or more, got " + v.dump());
+  }
   if (!j.is_object() || !j.contains("frames") || !j["frames"].is_array()) {
     Warn(file, "/frames", "expected a list of frames");
     return s;
@@ -162,7 +178,11 @@ Json InputScript::ToJson() const {
     }
     list.push_back(std::move(e));
   }
-  return Json{{"frames", std::move(list)}};
+  Json out = Json::object();
+  if (seed) out["seed"] = *seed;
+  if (level) out["level"] = *level;
+  out["frames"] = std::move(list);
+  return out;
 }
 
 bool InputScript::Save(const std::string& path) const {

@@ -13,6 +13,10 @@
 // one frame is tapped (down, then up) when it was not held, and pressed again (up, then down)
 // when it was. A pointer entry with "down" presses pointer `id` at (x, y), one with "up" lifts it,
 // one with neither moves it; positions are window pixels, top left origin; id 0 is the mouse.
+//
+// A recording also says how its session ran, so that it plays back the same: "seed", the random
+// seed (a whole number of 0 or more), and "level", the level it was played on (1 or more; only
+// for people reading the file). Both are optional.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +47,8 @@ struct InputScriptFrame {
 class InputScript {
  public:
   std::vector<InputScriptFrame> frames;  // by frame number, one entry a frame
+  std::optional<uint64_t> seed;          // the random seed the session ran with
+  std::optional<int> level;              // the level the session played
 
   // Bad entries are logged with the file and their place and left out. Null when the file is
   // missing or not JSON.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,6 +185,66 @@ TEST_F(InputScriptTest, ARecordedSessionReplaysTheSameFrames) {
   EXPECT_EQ(replay, live);
   EXPECT_NE(live[3], live[4]);  // the session did something
   std::filesystem::remove(file);
+}
+
+TEST_F(InputScriptTest, SeedAndLevelRoundTripThroughTheFileAndTheRecorder) {
+  struct Case {
+    std::optional<uint64_t> seed;
+    std::optional<int> level;
+  };
+  const std::vector<Case> cases = {
+      {std::nullopt, std::nullopt}, {0u, std::nullopt}, {std::nullopt, 1}, {0x5C0117B0u, 12},
+      {UINT64_MAX, INT32_MAX},  // above 2^53: kept exact
+      {(1ull << 53) + 1, 3}};
+  auto file = TempPath("seeded.json");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "seed " << (c.seed ? std::to_string(*c.seed) : "none") << ", level "
+                                      << (c.level ? std::to_string(*c.level) : "none"));
+    in.StartRecording(file.string(), c.seed, c.level);
+    in.HandleEvent(KeyEvent(Key::D, true));
+    world.Step(2);
+    ASSERT_TRUE(in.StopRecording());
+    auto loaded = InputScript::Load(file.string());
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->seed, c.seed);
+    EXPECT_EQ(loaded->level, c.level);
+    ASSERT_EQ(loaded->frames.size(), 1u);  // the frames are as before
+    EXPECT_EQ(loaded->frames[0].down, std::vector<Key>{Key::D});
+    // Absent fields stay out of the file, so older timelines and new ones read alike.
+    Json j = loaded->ToJson();
+    EXPECT_EQ(j.contains("seed"), c.seed.has_value());
+    EXPECT_EQ(j.contains("level"), c.level.has_value());
+    InputScript again = InputScript::FromJson(Json::parse(j.dump()), "again");
+    EXPECT_EQ(again.seed, c.seed);
+    EXPECT_EQ(again.level, c.level);
+    in.Reset();
+  }
+  EXPECT_EQ(world.logs().Count("again"), 0);
+  std::filesystem::remove(file);
+}
+
+TEST_F(InputScriptTest, BadSeedsAndLevelsAreReportedAndLeftOut) {
+  struct Case {
+    const char* json;
+    const char* place;
+  };
+  const std::vector<Case> cases = {{R"("seed": -1)", "/seed"},    {R"("seed": 1.5)", "/seed"},
+                                   {R"("seed": "12")", "/seed"},  {R"("seed": null)", "/seed"},
+                                   {R"("seed": [7])", "/seed"},   {R"("level": 0)", "/level"},
+                                   {R"("level": -3)", "/level"},  {R"("level": 2.5)", "/level"},
+                                   {R"("level": "2")", "/level"}, {R"("level": 4294967296)", "/level"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    world.logs().Clear();
+    auto s = InputScript::FromJson(
+        Json::parse(std::string("{") + c.json + R"(, "frames": [{"frame": 2, "down": ["A"]}]})"), "rec.json");
+    EXPECT_EQ(world.logs().Count(std::string("rec.json: ") + c.place), 1);
+    EXPECT_EQ(world.logs().Count("rec.json"), 1);
+    EXPECT_FALSE(s.seed.has_value());
+    EXPECT_FALSE(s.level.has_value());
+    ASSERT_EQ(s.frames.size(), 1u);  // the rest of the timeline still plays
+    EXPECT_EQ(s.frames[0].frame, 2);
+  }
 }
 
 TEST_F(InputScriptTest, ALongRecordingIsOnDiskBeforeItStops) {
