@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -97,9 +98,16 @@ bool Application::Init() {
     log::Info("Playing input timeline {} ({} frames with input)", options_.inputFile, script->frames.size());
     input.PlayScript(std::move(*script));
   }
-  if (!options_.recordFile.empty())
+  if (!options_.recordFile.empty()) {
+    // Re-recording a level's timeline may be the first file in its folder.
+    std::filesystem::path folder = std::filesystem::path(options_.recordFile).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec) &&
+        !std::filesystem::create_directories(folder, ec))
+      log::Warn("{}: cannot make the folder of the recording: {}", options_.recordFile, ec.message());
     input.StartRecording(options_.recordFile, seed,
                          options_.level > 0 ? std::optional<int>(options_.level) : std::nullopt);
+  }
   Audio::Get().Start(options_.mute || options_.headless);
   if (!options_.screenshotFile.empty() && options_.screenshotFrame >= 0)
     renderer_->RequestScreenshot(options_.screenshotFile, options_.screenshotFrame);
