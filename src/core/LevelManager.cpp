@@ -25,6 +25,10 @@ engine::SceneObject* LevelManager::LoadLevelContent(int level) {
   return engine::Resources::Load(LevelResourcePath(level));
 }
 
+bool LevelManager::HasLevelContent(int level) {
+  return level > 0 && engine::Resources::Exists(LevelResourcePath(level));
+}
+
 void LevelManager::OnCreate() {
   Instance = this;
   if (engine::FindFirst<LevelMapType>(true)) return;

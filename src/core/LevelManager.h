@@ -32,6 +32,8 @@ class LevelManager : public engine::Component {
   static std::string LevelResourcePath(int level);
   // The content template of level `level`, or null (logged by the resource loader).
   static engine::SceneObject* LoadLevelContent(int level);
+  // Whether level `level` has content to play (false past the last level).
+  static bool HasLevelContent(int level);
 };
 
 }  // namespace game

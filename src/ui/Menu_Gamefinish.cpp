@@ -1,8 +1,10 @@
 #include "ui/Menu_Gamefinish.h"
 
+#include <climits>
 #include <string>
 
 #include "core/GlobalValue.h"
+#include "core/LevelManager.h"
 #include "core/LevelMapType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -51,6 +53,9 @@ engine::Routine Menu_Gamefinish::Rating() {
   Show(ScrollHolder, !boss);
   Show(BossHolder, boss);
   Show(Buttons, true);
+  // After the last level there is no next one to go on to.
+  if (GlobalValue::levelPlaying < INT_MAX && !LevelManager::HasLevelContent(GlobalValue::levelPlaying + 1))
+    Show(Next, false);
   Show(scroll1, false);
   Show(scroll2, false);
   Show(scroll3, false);

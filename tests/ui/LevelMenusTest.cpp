@@ -429,6 +429,30 @@ TEST_F(Level, FinishRatingShowsOneMarkPerCollectedScroll) {
   }
 }
 
+TEST_F(Level, FinishPanelOffersNextOnlyWhenANextLevelExists) {
+  Build();
+  engine::SceneObject& next = world.Create("Next", buttons);
+  finish->Next = &next;
+  GlobalValue::levelPlaying = 98;  // past the last level shipped
+  gamefinish->SetActive(true);
+  world.StepSeconds(0.1f);
+  EXPECT_TRUE(buttons->activeSelf());
+  EXPECT_FALSE(next.activeSelf());
+
+  gamefinish->SetActive(false);
+  next.SetActive(true);
+  auto* old = finish;
+  finish = &gamefinish->Add<game::Menu_Gamefinish>();
+  finish->Buttons = buttons;
+  finish->Next = &next;
+  engine::Destroy(*old);
+  world.Step();
+  GlobalValue::levelPlaying = 1;
+  gamefinish->SetActive(true);
+  world.StepSeconds(0.1f);
+  EXPECT_TRUE(next.activeSelf());
+}
+
 TEST_F(Level, RatingOfTwoScrollsIsCompleteAfterTwoAndAHalfSeconds) {
   Build();
   GlobalValue::levelPlaying = 7;

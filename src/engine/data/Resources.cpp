@@ -118,7 +118,8 @@ void Resources::Clear() {
   s.templates.clear();
 }
 
-std::string Resources::FileOf(std::string_view path) {
+namespace {
+std::string Lookup(std::string_view path) {
   Ensure();
   State& s = S();
   if (auto it = s.exact.find(path); it != s.exact.end()) return it->second;
@@ -128,8 +129,19 @@ std::string Resources::FileOf(std::string_view path) {
     if (number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
     if (auto f = Substitute(p.file, std::to_string(std::stoul(number)))) return *f;
   }
-  log::Warn("Resources: no resource at \"{}\" in {}", path, s.mapFile);
   return {};
+}
+}  // namespace
+
+std::string Resources::FileOf(std::string_view path) {
+  std::string file = Lookup(path);
+  if (file.empty()) log::Warn("Resources: no resource at \"{}\" in {}", path, S().mapFile);
+  return file;
+}
+
+bool Resources::Exists(std::string_view path) {
+  std::string file = Lookup(path);
+  return !file.empty() && AssetFiles::Exists(file);
 }
 
 SceneObject* Resources::Load(std::string_view path) {

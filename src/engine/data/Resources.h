@@ -32,6 +32,9 @@ class Resources {
   }
   // The file a logical path maps to (relative to the assets folder); empty and logged when none.
   static std::string FileOf(std::string_view path);
+  // Whether a logical path maps to a file that is there (a level number past the last level
+  // maps to a file that is not); says nothing in the log.
+  static bool Exists(std::string_view path);
 
   // Reads the map (assets/resources.json by default); reports problems and keeps good entries.
   static bool LoadMap(const std::string& file = "resources.json");
