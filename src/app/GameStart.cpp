@@ -2,6 +2,7 @@
 
 #include "app/Registration.h"
 #include "core/GlobalValue.h"
+#include "core/LevelManager.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,7 @@ void RegisterAllTypes() {
 }
 
 namespace {
-constexpr const char* kFirstPlayableScene = "Test Movement";
+constexpr int kFirstLevel = 1;
 }  // namespace
 
 bool StartFirstScene(const engine::AppOptions& options) {
@@ -49,13 +50,20 @@ bool StartFirstScene(const engine::AppOptions& options) {
     return false;
   }
   if (options.level > 0) {
+    if (!LevelManager::HasLevelContent(options.level)) {
+      engine::log::Error("There is no level {} (no content at \"{}\")", options.level,
+                         LevelManager::LevelResourcePath(options.level));
+      return false;
+    }
     GlobalValue::levelPlaying = options.level;
     return scenes.LoadSceneNow("Playing");
   }
-  // Until the boot scene and the main menu are playable, a plain start opens the practice level
-  // where the hero runs, jumps and fights.
-  if (engine::ProjectSettings::Get().SceneByName(kFirstPlayableScene))
-    return scenes.LoadSceneNow(kFirstPlayableScene);
+  // Until the boot scene and the main menu are playable, a plain start opens the first level of
+  // the world; the finish panel goes on from there.
+  if (engine::ProjectSettings::Get().SceneByName("Playing") && LevelManager::HasLevelContent(kFirstLevel)) {
+    GlobalValue::levelPlaying = kFirstLevel;
+    return scenes.LoadSceneNow("Playing");
+  }
   return scenes.LoadSceneNow(0);
 }
 

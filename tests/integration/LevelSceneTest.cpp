@@ -1,5 +1,5 @@
-// The level scene file as shipped builds the level flow, the sound manager and the test map when
-// no level has been chosen.
+// The level scene file as shipped builds the level flow, the sound manager and the chosen level's
+// content; a plain start opens the first level.
 #include <gtest/gtest.h>
 
 #include "app/GameStart.h"
@@ -7,18 +7,23 @@
 #include "core/GlobalValue.h"
 #include "core/LevelMapType.h"
 #include "core/SoundManager.h"
+#include "engine/app/AppOptions.h"
+#include "engine/app/SceneManager.h"
 #include "engine/app/SettingsStore.h"
+#include "engine/core/Runtime.h"
 #include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneBuild.h"
 #include "engine/testing/World.h"
+#include "player/CameraFollow.h"
 
 namespace {
 
-TEST(LevelScene, BuildsTheFlowAndTheTestMap) {
+TEST(LevelScene, BuildsTheFlowAndTheChosenLevel) {
   engine::testing::World world;
   engine::SettingsStore::Instance().OpenInMemory();
   game::GlobalValue::ResetRunValues();
+  game::GlobalValue::levelPlaying = 2;
   game::RegisterAllTypes();
   engine::ProjectSettings::Get().Load();
   engine::ProjectSettings::Get().Apply();
@@ -35,11 +40,39 @@ TEST(LevelScene, BuildsTheFlowAndTheTestMap) {
   EXPECT_TRUE(
       GameManager::Instance->groundLayer.Contains(engine::ProjectSettings::Get().LayerIndex("Ground")));
   ASSERT_TRUE(game::LevelMapType::Instance);
-  EXPECT_NE(engine::FindByName("Test Level Map"), nullptr);
+  EXPECT_NE(engine::FindByName("level_02"), nullptr);
+  EXPECT_EQ(engine::FindByName("Test Level Map"), nullptr);
+  // The camera keeps inside this level's map, whatever the scene's camera said.
+  ASSERT_TRUE(game::CameraFollow::Instance);
+  EXPECT_FLOAT_EQ(game::CameraFollow::Instance->limitLeft, 0.0f);
+  EXPECT_FLOAT_EQ(game::CameraFollow::Instance->limitRight, 200.0f);
   ASSERT_TRUE(game::SoundManager::Instance);
   world.Step();
   EXPECT_EQ(GameManager::Instance->soundManager.get(), game::SoundManager::Instance.get());
   EXPECT_EQ(GameManager::Instance->gameLifes, 2);
+  engine::Prefabs::Clear();
+}
+
+TEST(LevelScene, APlainStartOpensLevelOneAndAMissingLevelIsRefused) {
+  engine::testing::World world;
+  engine::SettingsStore::Instance().OpenInMemory();
+  game::GlobalValue::ResetRunValues();
+  game::RegisterAllTypes();
+  engine::ProjectSettings::Get().Load();
+  engine::ProjectSettings::Get().Apply();
+  engine::AppOptions options;
+  options.eventsFile = ::testing::TempDir() + "/level_scene_events.jsonl";
+  game::GlobalValue::levelPlaying = 5;
+  ASSERT_TRUE(game::StartFirstScene(options));
+  EXPECT_EQ(engine::Runtime::Get().activeScene().name, "Playing");
+  EXPECT_EQ(game::GlobalValue::levelPlaying, 1);
+  EXPECT_NE(engine::FindByName("level_01"), nullptr);
+
+  options.level = 99;
+  world.logs().Clear();
+  EXPECT_FALSE(game::StartFirstScene(options));
+  EXPECT_EQ(world.logs().Count("There is no level 99"), 1);
+  EXPECT_EQ(game::GlobalValue::levelPlaying, 1);
   engine::Prefabs::Clear();
 }
 

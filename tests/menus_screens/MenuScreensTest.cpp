@@ -90,7 +90,7 @@ class MenuScreens : public ::testing::Test {
     ui = std::make_unique<engine::UiSystem>();
     world.runtime().ReplaceScene("Playing", 2);
 
-    game::GlobalValue::levelPlaying = 3;
+    game::GlobalValue::levelPlaying = 2;
     game::GlobalValue::SetSavedCoins(250.0f);
     game::GlobalValue::SetBullets(4);
     game::GlobalValue::SetstoreGod(2);
@@ -168,7 +168,7 @@ TEST_F(MenuScreens, ButtonsReachTheMenuManager) {
 
 TEST_F(MenuScreens, DeathContinueByCoinsThenFinishAndNextLevelThroughTheButtons) {
   ToPlay();
-  game::GlobalValue::SetLevelHighest(3);
+  game::GlobalValue::SetLevelHighest(2);
   game::GlobalValue::SetSaveLives(1);
   gm->gameLifes = 0;
   game::GlobalValue::SetSavedCoins(500.0f);
@@ -187,8 +187,8 @@ TEST_F(MenuScreens, DeathContinueByCoinsThenFinishAndNextLevelThroughTheButtons)
   ButtonAt("GameFinish/Panel/Buttons/Next")->Press();
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_EQ(loads[0], "Playing");
-  EXPECT_EQ(game::GlobalValue::levelPlaying, 4);
-  EXPECT_EQ(game::GlobalValue::LevelHighest(), 4);
+  EXPECT_EQ(game::GlobalValue::levelPlaying, 3);
+  EXPECT_EQ(game::GlobalValue::LevelHighest(), 3);
   EXPECT_TRUE(menu->Loading->activeSelf());
 }
 
