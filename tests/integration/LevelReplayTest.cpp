@@ -1,0 +1,265 @@
+// Every level the game ships is finished by its recorded timeline: the level scene opens on the
+// level as `scrollbound --level N --input assets/levels/replays/level_NN.input.json` opens it,
+// the timeline plays frame by frame through the scripted input, the hero reaches the finish and
+// leaving the finish panel (Next, or Home after the last level) stores the next level as unlocked.
+//
+// A failure prints the hero's trail (every second, each death and the last place) so the author of
+// the timeline sees where the run went wrong; SB_REPLAY_TRACE=1 prints it on success too.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameStart.h"
+#include "core/DefaultValue.h"
+#include "core/GameManager.h"
+#include "core/GlobalValue.h"
+#include "engine/app/SceneManager.h"
+#include "engine/app/SettingsStore.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/data/AssetFiles.h"
+#include "engine/data/Prefabs.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Button.h"
+#include "player/Player.h"
+#include "ui/MenuManager.h"
+
+namespace {
+
+using game::GameManager;
+using game::GameState;
+using game::GlobalValue;
+
+// The generator's own seed: what a timeline without a seed plays with under --input.
+constexpr uint64_t kDefaultSeed = 0x5C0117B0u;
+// How long the hero may go on after the timeline's last input before the level counts as lost.
+constexpr int64_t kFramesAfterTimeline = 600;
+// The key GameManager::UnlockLevel raises (GlobalValue::SetLevelHighest) when a level is left
+// through the finish panel.
+constexpr const char* kUnlockKey = "LevelHighest";
+
+std::string TwoDigits(int n) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", n);
+  return buf;
+}
+std::string MapPath(int n) {
+  return "levels/level_" + TwoDigits(n) + ".tmj";
+}
+std::string TimelinePath(int n) {
+  return "levels/replays/level_" + TwoDigits(n) + ".input.json";
+}
+
+// Levels 1, 2, ... for as long as their maps exist.
+std::vector<int> ShippedLevels() {
+  std::vector<int> out;
+  for (int n = 1; engine::AssetFiles::Exists(MapPath(n)); ++n) out.push_back(n);
+  return out;
+}
+
+const char* StateName(GameState s) {
+  switch (s) {
+    case GameState::Menu:
+      return "Menu";
+    case GameState::Playing:
+      return "Playing";
+    case GameState::Dead:
+      return "Dead";
+    case GameState::Finish:
+      return "Finish";
+    case GameState::Waiting:
+      return "Waiting";
+  }
+  return "?";
+}
+
+// What the hero did, frame by frame, in words.
+class Trail {
+ public:
+  void Note(int64_t frame, const std::string& what) { lines_.push_back(Line(frame) + what); }
+  void Sample(int64_t frame) { Note(frame, Describe()); }
+  // Notes a death the moment it happens: the hero killed, or the level leaving play for a
+  // respawn with a spare life (the hero is not killed then) or for the continue offer.
+  void WatchDeaths(int64_t frame) {
+    game::Player* hero = Hero();
+    GameManager* gm = GameManager::Instance.get();
+    bool dead =
+        (hero && hero->isDead) || (gm && (gm->State == GameState::Waiting || gm->State == GameState::Dead));
+    std::string now = Describe();
+    if (dead && !wasDead_) {
+      ++deaths_;
+      // A respawn moves the hero at once, so the frame before says where it fell.
+      Note(frame, "death: " + now + "; the frame before: " + before_);
+    }
+    wasDead_ = dead;
+    before_ = std::move(now);
+  }
+  int deaths() const { return deaths_; }
+  std::string Text() const {
+    std::string s;
+    for (const std::string& l : lines_) s += l + "\n";
+    return s;
+  }
+
+  static game::Player* Hero() {
+    GameManager* gm = GameManager::Instance.get();
+    game::Player* hero = gm ? gm->PlayerAs<game::Player>() : nullptr;
+    return hero ? hero : engine::FindFirst<game::Player>();
+  }
+  static std::string Describe() {
+    GameManager* gm = GameManager::Instance.get();
+    game::Player* hero = Hero();
+    char buf[160];
+    if (hero) {
+      engine::vec3 p = hero->transform().position();
+      std::snprintf(buf, sizeof buf, "hero at (%.2f, %.2f), health %d, state %s", p.x, p.y, hero->Health(),
+                    gm ? StateName(gm->State) : "no game manager");
+    } else {
+      std::snprintf(buf, sizeof buf, "no hero, state %s", gm ? StateName(gm->State) : "no game manager");
+    }
+    return buf;
+  }
+
+ private:
+  static std::string Line(int64_t frame) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "  frame %6lld  ", static_cast<long long>(frame));
+    return buf;
+  }
+  std::vector<std::string> lines_;
+  std::string before_;
+  bool wasDead_ = false;
+  int deaths_ = 0;
+};
+
+class LevelReplay : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override {
+    engine::Input::Get().Reset();
+    engine::SceneManager::Get().Reset();
+    engine::Prefabs::Clear();
+    engine::Resources::Clear();
+  }
+};
+
+TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
+  const int level = GetParam();
+  const std::string timelineFile = engine::AssetFiles::Resolve(TimelinePath(level));
+  ASSERT_TRUE(engine::AssetFiles::Exists(TimelinePath(level)))
+      << MapPath(level) << " ships without its finishing timeline " << timelineFile
+      << "; record one with: scrollbound --level " << level << " --record " << timelineFile;
+  std::optional<engine::InputScript> script = engine::InputScript::Load(timelineFile);
+  ASSERT_TRUE(script.has_value()) << timelineFile << " cannot be read (see the log above)";
+  const uint64_t seed = script->seed.value_or(kDefaultSeed);
+
+  // A first launch: nothing stored, every run value fresh, this level the highest unlocked.
+  engine::testing::World world(seed);
+  engine::SettingsStore::Instance().OpenInMemory();
+  game::RegisterAllTypes();
+  engine::ProjectSettings::Get().Load();
+  engine::ProjectSettings::Get().Apply();
+  engine::Prefabs::Clear();
+  engine::Resources::Clear();
+  engine::SceneManager::Get().Reset();
+  GlobalValue::ResetRunValues();
+  engine::Input::Get().Reset();
+  engine::Audio::Get().UseRecording();
+  engine::Time::SetTimeScale(1.0f);
+  GlobalValue::SetLevelHighest(level);
+  GlobalValue::levelPlaying = level;
+
+  // The order of a start with --input: the seed and the timeline first, then the level scene.
+  engine::Random::Seed(seed);
+  const int64_t lastInput = script->lastFrame();
+  engine::Input::Get().PlayScript(std::move(*script));
+  ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow("Playing"));
+  ASSERT_TRUE(GameManager::Instance) << "the level scene has no game manager";
+  ASSERT_TRUE(game::DefaultValue::Instance)
+      << "the Playing scene holds no DefaultValue, so LevelManager built its test map instead of "
+      << MapPath(level);
+
+  Trail trail;
+  trail.Note(0, "level " + std::to_string(level) + ", " + timelineFile + ", seed " + std::to_string(seed) +
+                    ", last input at frame " + std::to_string(lastInput));
+  // Frame f of the trail is the state once the timeline's frame f has run.
+  const int64_t limit = lastInput + 1 + kFramesAfterTimeline;
+  int64_t frame = 0;
+  bool finished = false, gameOver = false;
+  for (; frame < limit; ++frame) {
+    world.Step();
+    trail.WatchDeaths(frame);
+    GameManager* gm = GameManager::Instance.get();
+    // After a game over only a restart from the timeline changes anything; the trail waits for it.
+    bool over = gm && gm->State == GameState::Dead;
+    if (over != gameOver)
+      trail.Note(frame, std::string(over ? "game over: " : "play again: ") + Trail::Describe());
+    gameOver = over;
+    if (frame % 60 == 0 && !over) trail.Sample(frame);
+    if (gm && gm->State == GameState::Finish) {
+      finished = true;
+      break;
+    }
+    if (over && engine::Input::Get().scriptFinished()) break;  // nothing more can happen
+  }
+  trail.Note(frame, std::string(finished ? "finished: " : "last: ") + Trail::Describe());
+  if (trail.deaths() > 0) trail.Note(frame, std::to_string(trail.deaths()) + " death(s) on the way");
+
+  // Leaving the finish panel is where the game stores the unlock: through Next, or Home after
+  // the last level, which has no Next. A timeline that goes on to press one has done so already.
+  auto unlocked = [&] { return engine::SettingsStore::Instance().GetInt(kUnlockKey, 0) == level + 1; };
+  auto buttonUp = [&](const char* name) -> engine::Button* {
+    auto* menus = game::MenuManager::Instance.get();
+    engine::SceneObject* canvas = menus ? menus->Canvas() : nullptr;
+    engine::SceneObject* o = canvas ? canvas->Find(std::string("GameFinish/Panel/Buttons/") + name) : nullptr;
+    engine::Button* b = o ? o->Get<engine::Button>() : nullptr;
+    return b && b->isActiveAndEnabled() && b->IsInteractable() ? b : nullptr;
+  };
+  if (finished && !unlocked()) {
+    if (world.StepUntil([&] { return unlocked() || buttonUp("Next") || buttonUp("Home"); }, 600)) {
+      engine::Button* leave = buttonUp("Next");
+      if (!leave) leave = buttonUp("Home");
+      if (leave && !unlocked()) {
+        trail.Note(frame, std::string("leaving through ") + leave->object().name());
+        leave->Press();
+      }
+    } else {
+      trail.Note(frame, "the finish panel's buttons never came up");
+    }
+  }
+
+  const bool trace = [] {
+    const char* v = std::getenv("SB_REPLAY_TRACE");
+    return v && std::string(v) == "1";
+  }();
+  EXPECT_TRUE(finished) << "level " << level << " was not finished within " << kFramesAfterTimeline
+                        << " frames of the timeline's end (the hero's trail follows)";
+  if (finished) {
+    EXPECT_EQ(engine::SettingsStore::Instance().GetInt(kUnlockKey, 0), level + 1)
+        << "finishing level " << level << " and leaving the finish panel did not store \"" << kUnlockKey
+        << "\" = " << level + 1;
+  }
+  if (trace || HasFailure()) {
+    std::printf("The hero's trail on level %d:\n%s", level, trail.Text().c_str());
+    std::fflush(stdout);
+  }
+}
+
+std::string LevelName(const ::testing::TestParamInfo<int>& info) {
+  return "Level" + TwoDigits(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplay, ::testing::ValuesIn(ShippedLevels()), LevelName);
+// Until the first level map is in, there is nothing to replay.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelReplay);
+
+}  // namespace
