@@ -131,11 +131,16 @@ bool Application::PumpEvents() {
   if (options_.headless) return true;
   SDL_Event e;
   bool open = true;
+  // A timeline holds no focus changes: the game pausing when the window loses focus would make a
+  // recording, or a replay in a window, differ from the same timeline played headless.
+  const bool focusReachesGame = !fixedStep();
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
-    if (e.type == SDL_WINDOWEVENT) {
+    if (e.type == SDL_WINDOWEVENT && focusReachesGame) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Runtime::Get().SetFocus(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Runtime::Get().SetFocus(true);
+    }
+    if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         Input::Get().SetWindowSize(e.window.data1, e.window.data2);
     }

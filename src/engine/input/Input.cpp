@@ -347,7 +347,9 @@ void Input::Apply(const Raw& r) {
           if (p.held) held.push_back(p.id);
         for (int id : held) PointerUp(id, std::nullopt, true);
       }
-      Runtime::Get().SetFocus(focused);
+      // A timeline holds no focus changes, so while one records or plays the game is not told:
+      // it would pause where the same timeline played headless does not.
+      if (!recording_ && !script_) Runtime::Get().SetFocus(focused);
       break;
     }
   }

@@ -11,7 +11,8 @@
 //
 // Every source holds keys on its own: a key is held while the keyboard, a controller or the
 // timeline holds it, and it is pressed when the first of them takes it and released when the last
-// lets go. Losing the window focus lets go of every keyboard key and mouse button.
+// lets go. Losing the window focus lets go of every keyboard key and mouse button, and tells the
+// components (OnFocus) unless a timeline is recording or playing.
 #include <SDL.h>
 
 #include <array>

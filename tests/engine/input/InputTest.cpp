@@ -128,6 +128,38 @@ TEST_F(InputTest, LosingFocusLetsGoOfEveryKeyAndTellsComponents) {
   EXPECT_EQ(fw.seen, (std::vector<bool>{false, true}));
 }
 
+TEST_F(InputTest, WhileATimelineRecordsOrPlaysFocusChangesLetGoOfKeysButDoNotReachTheGame) {
+  // A timeline has no place for focus changes: the game must not pause where its replay will not.
+  struct FocusWatcher : Component {
+    std::vector<bool> seen;
+    void OnFocus(bool f) override { seen.push_back(f); }
+  };
+  auto& fw = world.Create("w").Add<FocusWatcher>();
+  for (bool recording : {true, false}) {
+    SCOPED_TRACE(recording ? "recording" : "playing");
+    if (recording)
+      in.StartRecording();
+    else
+      in.PlayScript(InputScript{});
+    Send(KeyEvent(Key::LeftArrow, true));
+    world.Step();
+    Send(FocusEvent(false));
+    world.Step();
+    EXPECT_TRUE(in.WasReleased(Key::LeftArrow));  // the release goes into a recording like any other
+    Send(FocusEvent(true));
+    world.Step();
+    EXPECT_TRUE(fw.seen.empty());
+    EXPECT_TRUE(Runtime::Get().focused());
+    if (recording) {
+      ASSERT_TRUE(in.StopRecording());
+      ASSERT_EQ(in.recorded().frames.size(), 2u);
+      EXPECT_EQ(in.recorded().frames[1].up, std::vector<Key>{Key::LeftArrow});
+    } else {
+      in.StopScript();
+    }
+  }
+}
+
 // ---- controllers ----
 
 TEST_F(InputTest, ControllerButtonsStandForTheirKeys) {
