@@ -154,8 +154,12 @@ class LevelReplay : public ::testing::TestWithParam<int> {
 
 TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
   const int level = GetParam();
-  const std::string timelineFile = engine::AssetFiles::Resolve(TimelinePath(level));
-  ASSERT_TRUE(engine::AssetFiles::Exists(TimelinePath(level)))
+  // SB_REPLAY_TIMELINE tries another timeline in place of the shipped one (the timeline search
+  // in tools/levels does that for every try).
+  const char* trying = std::getenv("SB_REPLAY_TIMELINE");
+  const std::string timelineFile =
+      trying && *trying ? std::string(trying) : engine::AssetFiles::Resolve(TimelinePath(level));
+  ASSERT_TRUE((trying && *trying) || engine::AssetFiles::Exists(TimelinePath(level)))
       << MapPath(level) << " ships without its finishing timeline " << timelineFile
       << "; record one with: scrollbound --level " << level << " --record " << timelineFile;
   std::optional<engine::InputScript> script = engine::InputScript::Load(timelineFile);

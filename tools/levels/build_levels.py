@@ -38,6 +38,11 @@ def pit(L, c0, c1):
         c += 6
 
 
+def doorway(L, col):
+    """A low stone lintel over a door, so the door cannot be jumped: the way is through it."""
+    L.stone(col - 1, col + 1, 0, G - 4)
+
+
 def level_01():
     """Forest, the first steps: a hill, small gaps, a key and its gate, a falling bridge, a
     ride on a moving platform and a switch door."""
@@ -63,9 +68,9 @@ def level_01():
     L.oneway(47, 51, G - 4)
     L.put("level/TreasureBox", 48, G - 5)
     L.put("level/Heart", 50, G - 5, anchor="center")
-    L.put("level/TreasureBlock", 54, G - 4, anchor="center")
-    L.put("level/ScrollBlock", 55, G - 4, anchor="center", name="Hidden Scroll Block")
-    L.put("level/RockyBlock", 56, G - 4, anchor="center")
+    L.put("level/TreasureBlock", 54, G - 4, anchor="bottom")
+    L.put("level/ScrollBlock", 55, G - 4, anchor="bottom", name="Hidden Scroll Block")
+    L.put("level/RockyBlock", 56, G - 4, anchor="bottom")
 
     # crumbling stepping stones
     pit(L, 59, 66)
@@ -74,7 +79,7 @@ def level_01():
     L.line("level/Coin", 60, G - 2, 6)
 
     # a spring up to a high island: the hard scroll
-    L.put("level/Spring", 71, G - 1, anchor="center")
+    L.put("level/Spring", 71, G - 1, anchor="bottom")
     L.ground(73, 79, G - 6)
     L.clear(73, 79, G - 4, G - 1)
     L.fill(73, 79, G - 5, G - 5)
@@ -84,6 +89,7 @@ def level_01():
     # key and gate
     L.put("level/Key", 84, G - 2, anchor="center")
     L.put("level/KeyGate", 92, G - 1, name="Gate")
+    doorway(L, 92)
     L.decorate(1, 36)
 
     # the falling bridge
@@ -103,7 +109,8 @@ def level_01():
 
     # the switch door
     door = L.put("level/SwitchDoor", 140, G - 1, name="Switch Door")
-    L.put("level/DoorSwitch", 136, G - 1, anchor="center", name="Door Switch",
+    doorway(L, 140)
+    L.put("level/DoorSwitch", 136, G - 1, anchor="bottom", name="Door Switch",
           props={"PressureSwitchEvent.target": Obj(door), "PressureSwitchEvent.targetObject": Obj(door)})
     L.put("level/Heart", 134, G - 2, anchor="center")
 
@@ -111,7 +118,7 @@ def level_01():
     L.put("level/MagnetItem", 146, G - 2, anchor="center")
     for c in range(150, 166, 2):
         L.put("level/Coin", c, G - 2 - (c // 2) % 2, anchor="center")
-    L.put("level/Crate", 158, G - 1, anchor="center")
+    L.put("level/Crate", 158, G - 1, anchor="bottom")
     L.slope_up(168, G - 2, 2)
     L.ground(170, L.w - 2, G - 2)
     L.put("levels/Checkpoint", 172, G - 3, name="Checkpoint 3")
@@ -131,7 +138,7 @@ def level_02():
 
     # spikes to hop
     for c in (14, 15, 22, 23, 24):
-        L.put("level/KillZone", c, G - 1, anchor="center", name="Spikes")
+        L.put("level/KillZone", c, G - 1, anchor="bottom", name="Spikes")
     L.line("level/Coin", 21, G - 4, 5)
     L.put("level/DartBundle", 18, G - 2, anchor="center")
 
@@ -165,7 +172,7 @@ def level_02():
     pit(L, 78, 87)
     L.ground(78, 87, G + 2)
     for c in range(78, 88):
-        L.put("level/KillZone", c, G + 1, anchor="center", name="Spikes")
+        L.put("level/KillZone", c, G + 1, anchor="bottom", name="Spikes")
     L.put("level/ShowHidePlatforms", 79, G - 1, anchor="left", dx=1, dy=0.25, name="Blinking Platforms")
     L.put("levels/Checkpoint", 91, G - 1, name="Checkpoint 2")
     L.put("level/Heart", 93, G - 2, anchor="center")
@@ -179,9 +186,10 @@ def level_02():
 
     # key first, then springs over a wall to the gate
     L.put("level/Key", 110, G - 2, anchor="center")
-    L.put("level/Spring", 116, G - 1, anchor="center")
+    L.put("level/Spring", 116, G - 1, anchor="bottom")
     L.stone(118, 119, G - 5, G - 1)
     L.put("level/KeyGate", 126, G - 1, name="Gate")
+    doorway(L, 126)
     L.put("level/Scroll", 122, G - 2, anchor="center", props={"ScrollItem.ID": 1}, name="Scroll 1")
 
     # crumbling platforms and a bridge
@@ -194,9 +202,9 @@ def level_02():
     L.put("levels/Checkpoint", 151, G - 1, name="Checkpoint 3")
 
     # blocks: one hides the third scroll
-    L.put("level/TreasureBlock", 155, G - 4, anchor="center")
-    L.put("level/ScrollBlock", 156, G - 4, anchor="center", name="Hidden Scroll Block")
-    L.put("level/RockyBlock", 157, G - 4, anchor="center")
+    L.put("level/TreasureBlock", 155, G - 4, anchor="bottom")
+    L.put("level/ScrollBlock", 156, G - 4, anchor="bottom", name="Hidden Scroll Block")
+    L.put("level/RockyBlock", 157, G - 4, anchor="bottom")
 
     # a saw that only starts when the hero walks past the trigger
     saw_path = L.path(168, G - 2, [(6, 0)], name="Saw Path", anchor="center")
@@ -206,7 +214,7 @@ def level_02():
           props={"TriggerObstacles.targets[0]": Obj(saw)})
     L.oneway(166, 176, G - 5)
     L.line("level/Coin", 167, G - 6, 9)
-    L.put("level/Crate", 180, G - 1, anchor="center")
+    L.put("level/Crate", 180, G - 1, anchor="bottom")
     L.put("level/FinishFlag", 192, G - 1, name="Finish")
     L.decorate(1, 12)
     L.decorate(48, 56)
@@ -236,9 +244,9 @@ def level_03():
     L.put("levels/Checkpoint", 44, G - 1, name="Checkpoint 1")
 
     # springs up a staircase of one-way shelves
-    L.put("level/Spring", 46, G - 1, anchor="center")
+    L.put("level/Spring", 46, G - 1, anchor="bottom")
     L.oneway(48, 53, G - 5)
-    L.put("level/Spring", 52, G - 6, anchor="center")
+    L.put("level/Spring", 52, G - 6, anchor="bottom")
     L.oneway(55, 60, G - 9)
     L.put("level/Scroll", 59, G - 10, anchor="center", props={"ScrollItem.ID": 2}, name="Scroll 2")
     L.put("level/DartBundle", 50, G - 6, anchor="center")
@@ -246,7 +254,7 @@ def level_03():
     # a spike run with a god charm to cross it unhurt
     L.put("level/GodItem", 64, G - 2, anchor="center")
     for c in range(68, 80, 2):
-        L.put("level/KillZone", c, G - 1, anchor="center", name="Spikes")
+        L.put("level/KillZone", c, G - 1, anchor="bottom", name="Spikes")
     L.line("level/Coin", 68, G - 3, 12)
     L.put("level/Heart", 83, G - 2, anchor="center")
 
@@ -254,9 +262,9 @@ def level_03():
     L.slope_up(86, G - 3, 3)
     L.ground(89, 96, G - 3)
     L.slope_down(97, G - 3, 3)
-    L.put("level/TreasureBlock", 92, G - 7, anchor="center")
-    L.put("level/ScrollBlock", 93, G - 7, anchor="center", name="Hidden Scroll Block")
-    L.put("level/RockyBlock", 94, G - 7, anchor="center")
+    L.put("level/TreasureBlock", 92, G - 7, anchor="bottom")
+    L.put("level/ScrollBlock", 93, G - 7, anchor="bottom", name="Hidden Scroll Block")
+    L.put("level/RockyBlock", 94, G - 7, anchor="bottom")
     L.put("levels/Checkpoint", 103, G - 1, name="Checkpoint 2")
 
     # a round trip platform over the second chasm, crumbling stones back
@@ -269,6 +277,7 @@ def level_03():
 
     # the gate, and the bridge behind it
     L.put("level/KeyGate", 126, G - 1, name="Gate")
+    doorway(L, 126)
     pit(L, 130, 138)
     for c in range(130, 139):
         L.put("level/FallingBridge", c, G, anchor="center", name="Bridge %d" % (c - 129))
@@ -277,7 +286,8 @@ def level_03():
 
     # the switch door, then two saws and crumbling stones over the last pit
     door = L.put("level/SwitchDoor", 152, G - 1, name="Switch Door")
-    L.put("level/DoorSwitch", 148, G - 1, anchor="center", name="Door Switch",
+    doorway(L, 152)
+    L.put("level/DoorSwitch", 148, G - 1, anchor="bottom", name="Door Switch",
           props={"PressureSwitchEvent.target": Obj(door), "PressureSwitchEvent.targetObject": Obj(door)})
     sp2 = L.path(158, G - 4, [(0, 3)], name="Saw Path 2", anchor="center")
     L.put("level/Saw", 158, G - 4, anchor="center", name="Saw 2",
@@ -287,7 +297,7 @@ def level_03():
         L.put("level/CrumblingPlatform", c, G - 1, anchor="left", dx=0.5, dy=0.25)
     L.put("level/MagnetItem", 162, G - 2, anchor="center")
     L.line("level/Coin", 166, G - 3, 12)
-    L.put("level/Crate", 184, G - 1, anchor="center")
+    L.put("level/Crate", 184, G - 1, anchor="bottom")
     L.put("levels/Checkpoint", 188, G - 1, name="Checkpoint 4")
     L.put("level/SpeedItem", 192, G - 2, anchor="center")
     L.put("level/FinishFlag", 212, G - 1, name="Finish")
