@@ -43,6 +43,13 @@ def doorway(L, col):
     L.stone(col - 1, col + 1, 0, G - 4)
 
 
+def door_switch(L, col, door):
+    """A pressure plate set into the ground, flush with it, that lifts `door` while pressed."""
+    L.clear(col, col, G, G)
+    L.put("level/DoorSwitch", col, G - 1, anchor="bottom", dy=0.25, name="Door Switch",
+          props={"PressureSwitchEvent.target": Obj(door), "PressureSwitchEvent.targetObject": Obj(door)})
+
+
 def level_01():
     """Forest, the first steps: a hill, small gaps, a key and its gate, a falling bridge, a
     ride on a moving platform and a switch door."""
@@ -87,7 +94,7 @@ def level_01():
     L.line("level/Coin", 74, G - 7, 3)
 
     # key and gate
-    L.put("level/Key", 84, G - 2, anchor="center")
+    L.put("level/Key", 84, G - 1, anchor="center")
     L.put("level/KeyGate", 92, G - 1, name="Gate")
     doorway(L, 92)
     L.decorate(1, 36)
@@ -110,8 +117,7 @@ def level_01():
     # the switch door
     door = L.put("level/SwitchDoor", 140, G - 1, name="Switch Door")
     doorway(L, 140)
-    L.put("level/DoorSwitch", 136, G - 1, anchor="bottom", name="Door Switch",
-          props={"PressureSwitchEvent.target": Obj(door), "PressureSwitchEvent.targetObject": Obj(door)})
+    door_switch(L, 136, door)
     L.put("level/Heart", 134, G - 2, anchor="center")
 
     # the magnet and a field of coins
@@ -128,8 +134,8 @@ def level_01():
 
 
 def level_02():
-    """Desert, a step harder: spikes, a teleporter across a cliff, a lever that holds a ferry,
-    platforms that blink in turn, a lift, and a saw that wakes up behind a trigger."""
+    """Desert, a step harder: spikes, a teleporter across a cliff, a ferry, platforms that blink
+    in turn, a lever-driven lift, and a saw that wakes up behind a trigger."""
     L = Level("level_02", 200, H, "desert", seed=22)
     L.ground(1, L.w - 2, G)
     frame(L, "backgrounds/Desert", "#e8c27a")
@@ -158,14 +164,9 @@ def level_02():
                                {"name": "Teleport.position2", "type": "object", "value": b}]
     L.put("levels/Checkpoint", 53, G - 1, name="Checkpoint 1")
 
-    # the lever holds the ferry until it is touched
+    # a ferry over a wide pit: wait for it, ride it
     pit(L, 60, 70)
-    p = L.path(60, G - 1, [(9, 0)], name="Ferry Path", anchor="left", dx=1, dy=0.25)
-    ferry = L.put("level/MovingPlatform", 60, G - 1, anchor="left", dx=1, dy=0.25, name="Ferry",
-                  props={"PlatformControllerNEW.Paths": Obj(p), "PlatformControllerNEW.speed": 2.5,
-                         "PlatformControllerNEW.waitTime": 0.5})
-    L.put("level/PlatformLever", 57, G - 1, anchor="center", name="Ferry Lever",
-          props={"PlatformControllerSwitcher.targetControl": Obj(ferry)})
+    L.put("level/FerryPlatform", 60, G - 1, anchor="left", dx=1, dy=0.25, name="Ferry")
     L.line("level/Coin", 62, G - 3, 7)
 
     # platforms that show one after another over a spike bed
@@ -177,15 +178,20 @@ def level_02():
     L.put("levels/Checkpoint", 91, G - 1, name="Checkpoint 2")
     L.put("level/Heart", 93, G - 2, anchor="center")
 
-    # a lift to a high shelf, the hard scroll
-    L.put("level/WaypointPlatform", 97, G - 1, anchor="left", dy=0.25, name="Lift")
+    # a lift to a high shelf, the hard scroll: strike the lever to set the lift going
+    lp = L.path(97, G - 1, [(0, -4)], name="Lift Path", anchor="left", dy=0.25)
+    lift = L.put("level/MovingPlatform", 97, G - 1, anchor="left", dy=0.25, name="Lift",
+                 props={"PlatformControllerNEW.Paths": Obj(lp), "PlatformControllerNEW.speed": 2.0,
+                        "PlatformControllerNEW.waitTime": 1.0})
+    L.put("level/PlatformLever", 95, G - 1, anchor="center", name="Lift Lever",
+          props={"PlatformControllerSwitcher.targetControl": Obj(lift)})
     L.ground(99, 106, G - 6)
     L.clear(99, 106, G - 4, G - 1)
     L.put("level/Scroll", 104, G - 7, anchor="center", props={"ScrollItem.ID": 2}, name="Scroll 2")
     L.put("level/SpeedItem", 101, G - 7, anchor="center")
 
     # key first, then springs over a wall to the gate
-    L.put("level/Key", 110, G - 2, anchor="center")
+    L.put("level/Key", 110, G - 1, anchor="center")
     L.put("level/Spring", 116, G - 1, anchor="bottom")
     L.stone(118, 119, G - 5, G - 1)
     L.put("level/KeyGate", 126, G - 1, name="Gate")
@@ -273,7 +279,7 @@ def level_03():
     L.put("level/MovingPlatform", 108, G - 1, anchor="left", dx=1, dy=0.25, name="Glider",
           props={"PlatformControllerNEW.Paths": Obj(wp), "PlatformControllerNEW.speed": 2.5,
                  "PlatformControllerNEW.waitTime": 0.8})
-    L.put("level/Key", 115, G - 5, anchor="center")
+    L.put("level/Key", 115, G - 4, anchor="center")
 
     # the gate, and the bridge behind it
     L.put("level/KeyGate", 126, G - 1, name="Gate")
@@ -287,8 +293,7 @@ def level_03():
     # the switch door, then two saws and crumbling stones over the last pit
     door = L.put("level/SwitchDoor", 152, G - 1, name="Switch Door")
     doorway(L, 152)
-    L.put("level/DoorSwitch", 148, G - 1, anchor="bottom", name="Door Switch",
-          props={"PressureSwitchEvent.target": Obj(door), "PressureSwitchEvent.targetObject": Obj(door)})
+    door_switch(L, 148, door)
     sp2 = L.path(158, G - 4, [(0, 3)], name="Saw Path 2", anchor="center")
     L.put("level/Saw", 158, G - 4, anchor="center", name="Saw 2",
           props={"SimplePathedMoving.Paths": Obj(sp2), "SimplePathedMoving.speed": 1.5})

@@ -114,8 +114,29 @@ def candidates(plan, fail):
             for gap in (4, 12):
                 out.append(plan.with_jump(f, n).with_jump(f + n + gap, 16))
     for f in range(max(0, fail - 120), fail, 10):
-        for n in (20, 40, 60, 90, 120, 180):
+        for n in (20, 40, 60, 90, 120, 180, 240, 300):
             out.append(plan.with_pause(f, n))
+    # an earlier change may be what goes wrong here (a jump over a switch that should be stood on)
+    for i, (f, n) in enumerate(plan.jumps):
+        if fail - 300 <= f < fail:
+            out.append(Plan(plan.end, plan.jumps[:i] + plan.jumps[i + 1:], plan.pauses))
+    return [p for p in out if p.valid()]
+
+
+def rides(plan, fail):
+    """Two changes at once, for what one cannot show: wait for a platform and then ride it
+    standing still, or jump onto a moving one and ride it."""
+    out = []
+    for f in range(max(0, fail - 150), fail, 30):
+        # a platform on its rounds may be a whole cycle away
+        for n in range(20, 721, 25):
+            for k in (10, 30):
+                for m in (150, 270, 390):
+                    out.append(plan.with_pause(f, n).with_pause(f + n + k, m))
+    for f in range(max(0, fail - 150), fail, 10):
+        for k in (6, 14, 24):
+            for m in (90, 150, 210, 270):
+                out.append(plan.with_jump(f, 16).with_pause(f + k, m))
     return [p for p in out if p.valid()]
 
 
@@ -139,19 +160,34 @@ def main():
                   (round_, now.best_x, now.fail_frame, now.finished), flush=True)
             if now.finished:
                 break
+            # A try only has to show it gets past this place: its run stops a while after it.
+            plan.end = min(a.end, now.fail_frame + 900)
             tries = candidates(plan, now.fail_frame)
             results = list(pool.map(lambda p: (run(a.build, a.level, p, a.seed), p), tries))
             best = max(results, key=lambda r: (r[0].score(), -len(r[1].jumps) - len(r[1].pauses)))
             if best[0].score() <= now.score() + 0.05:
+                print("  single changes do not help; trying rides", flush=True)
+                results = list(pool.map(lambda p: (run(a.build, a.level, p, a.seed), p),
+                                        rides(plan, now.fail_frame)))
+                best = max(results, key=lambda r: (r[0].score(), -len(r[1].jumps) - len(r[1].pauses)))
+            if best[0].score() <= now.score() + 0.05:
                 print("no try gets further than x %.2f" % now.best_x)
                 break
             now, plan = best
-    last = max([t[0] for t in now.trail] + [0])
-    plan.end = min(plan.end, last + 60)
+            plan.end = a.end
+            now = run(a.build, a.level, plan, a.seed)
+            save(out_path, plan, now, a)
+    save(out_path, plan, now, a)
+
+
+def save(out_path, plan, now, a):
+    if now.finished:
+        last = max([t[0] for t in now.trail] + [0])
+        plan = Plan(min(plan.end, last + 60), plan.jumps, plan.pauses)
     with open(out_path, "w") as f:
         json.dump(plan.timeline(a.level, a.seed), f, indent=1)
         f.write("\n")
-    print("wrote %s (finished: %s)" % (out_path, now.finished))
+    print("wrote %s (finished: %s)" % (out_path, now.finished), flush=True)
 
 
 def from_file(path, end):
