@@ -45,7 +45,7 @@ def doorway(L, col):
 
 def door_switch(L, col, door):
     """A pressure plate set into the ground, flush with it, that lifts `door` while pressed."""
-    L.clear(col, col, G, G)
+    L.fill(col, col, G, G, "b")  # an earth-coloured hollow, not solid
     L.put("level/DoorSwitch", col, G - 1, anchor="bottom", dy=0.25, name="Door Switch",
           props={"PressureSwitchEvent.target": Obj(door), "PressureSwitchEvent.targetObject": Obj(door)})
 
@@ -57,7 +57,7 @@ def level_01():
     L.ground(1, L.w - 2, G)
     frame(L, "backgrounds/Forest", "#6eaadc")
     L.put("player/Hero1", 3, G - 1, name="Hero")
-    L.line("level/Coin", 8, G - 2, 5)
+    L.line("level/Coin", 8, G - 1, 5)
 
     # the hill
     L.slope_up(18, G - 3, 3)
@@ -83,7 +83,7 @@ def level_01():
     pit(L, 59, 66)
     L.put("level/CrumblingPlatform", 61, G - 1, anchor="left", dy=0.25)
     L.put("level/CrumblingPlatform", 64, G - 1, anchor="left", dy=0.25)
-    L.line("level/Coin", 60, G - 2, 6)
+    L.line("level/Coin", 60, G - 1, 6)
 
     # a spring up to a high island: the hard scroll
     L.put("level/Spring", 71, G - 1, anchor="bottom")
@@ -140,7 +140,7 @@ def level_02():
     L.ground(1, L.w - 2, G)
     frame(L, "backgrounds/Desert", "#e8c27a")
     L.put("player/Hero1", 3, G - 1, name="Hero")
-    L.line("level/Coin", 7, G - 2, 4)
+    L.line("level/Coin", 7, G - 1, 4)
 
     # spikes to hop
     for c in (14, 15, 22, 23, 24):

@@ -11,8 +11,9 @@ GRASS, DIRT, WALL_TOP, WALL = 1, 4, 16, 17
 SLOPE_UP, SLOPE_DOWN, SLOPE_UP_FILL, SLOPE_DOWN_FILL = 22, 23, 24, 25
 ONEWAY_LEFT, ONEWAY_MID, ONEWAY_RIGHT = 26, 27, 28
 DECO = [31, 32, 34, 35, 36, 38]
+BACKWALL = 43
 
-EMPTY, GROUND, UP, DOWN, ONEWAY, STONE = ".", "#", "/", "\\", "=", "W"
+EMPTY, GROUND, UP, DOWN, ONEWAY, STONE, BACK = ".", "#", "/", "\\", "=", "W", "b"
 
 
 class Level:
@@ -97,6 +98,8 @@ class Level:
                     left = c > 0 and self.cells[r][c - 1] == ONEWAY
                     right = c + 1 < self.w and self.cells[r][c + 1] == ONEWAY
                     t = ONEWAY_MID if left and right else ONEWAY_RIGHT if left else ONEWAY_LEFT if right else ONEWAY_MID
+                elif k == BACK:
+                    t = BACKWALL
                 elif (r, c) in self.deco:
                     t = self.deco[(r, c)]
                 out.append(0 if t is None else t + 1)
