@@ -157,6 +157,10 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
   // SB_REPLAY_TIMELINE tries another timeline in place of the shipped one (the timeline search
   // in tools/levels does that for every try).
   const char* trying = std::getenv("SB_REPLAY_TIMELINE");
+  // SB_REPLAY_EVERY=N samples the trail every N frames instead of every second.
+  int sampleEvery = 60;
+  if (const char* every = std::getenv("SB_REPLAY_EVERY"); every && std::atoi(every) > 0)
+    sampleEvery = std::atoi(every);
   const std::string timelineFile =
       trying && *trying ? std::string(trying) : engine::AssetFiles::Resolve(TimelinePath(level));
   ASSERT_TRUE((trying && *trying) || engine::AssetFiles::Exists(TimelinePath(level)))
@@ -208,7 +212,7 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
     if (over != gameOver)
       trail.Note(frame, std::string(over ? "game over: " : "play again: ") + Trail::Describe());
     gameOver = over;
-    if (frame % 60 == 0 && !over) trail.Sample(frame);
+    if (frame % sampleEvery == 0 && !over) trail.Sample(frame);
     if (gm && gm->State == GameState::Finish) {
       finished = true;
       break;
