@@ -16,6 +16,7 @@
 #include "engine/data/SceneBuild.h"
 #include "engine/testing/World.h"
 #include "player/CameraFollow.h"
+#include "player/CameraLimits.h"
 
 namespace {
 
@@ -44,8 +45,11 @@ TEST(LevelScene, BuildsTheFlowAndTheChosenLevel) {
   EXPECT_EQ(engine::FindByName("Test Level Map"), nullptr);
   // The camera keeps inside this level's map, whatever the scene's camera said.
   ASSERT_TRUE(game::CameraFollow::Instance);
-  EXPECT_FLOAT_EQ(game::CameraFollow::Instance->limitLeft, 0.0f);
-  EXPECT_FLOAT_EQ(game::CameraFollow::Instance->limitRight, 200.0f);
+  auto* edges = engine::FindFirst<game::CameraLimits>();
+  ASSERT_NE(edges, nullptr);
+  EXPECT_GT(edges->right, 100.0f);  // the scene's own camera stops at 100
+  EXPECT_FLOAT_EQ(game::CameraFollow::Instance->limitLeft, edges->left);
+  EXPECT_FLOAT_EQ(game::CameraFollow::Instance->limitRight, edges->right);
   ASSERT_TRUE(game::SoundManager::Instance);
   world.Step();
   EXPECT_EQ(GameManager::Instance->soundManager.get(), game::SoundManager::Instance.get());

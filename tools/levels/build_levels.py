@@ -53,7 +53,7 @@ def door_switch(L, col, door):
 def level_01():
     """Forest, the first steps: a hill, small gaps, a key and its gate, a falling bridge, a
     ride on a moving platform and a switch door."""
-    L = Level("level_01", 190, H, "forest", seed=11)
+    L = Level("level_01", 250, H, "forest", seed=11)
     L.ground(1, L.w - 2, G)
     frame(L, "backgrounds/Forest", "#6eaadc")
     L.put("player/Hero1", 3, G - 1, name="Hero")
@@ -126,17 +126,31 @@ def level_01():
         L.put("level/Coin", c, G - 2 - (c // 2) % 2, anchor="center")
     L.put("level/Crate", 158, G - 1, anchor="bottom")
     L.slope_up(168, G - 2, 2)
-    L.ground(170, L.w - 2, G - 2)
+    L.ground(170, 200, G - 2)
     L.put("levels/Checkpoint", 172, G - 3, name="Checkpoint 3")
-    L.put("level/FinishFlag", 183, G - 3, name="Finish")
-    L.decorate(126, 188)
+    L.line("level/Coin", 176, G - 3, 8)
+    L.slope_down(201, G - 2, 2)
+
+    # shelves over the last gap, then a spring over a stone wall to the flag
+    pit(L, 206, 215)
+    L.oneway(208, 210, G - 3)
+    L.oneway(212, 214, G - 3)
+    L.line("level/Coin", 208, G - 4, 7)
+    L.put("level/DartBundle", 213, G - 4, anchor="center")
+    L.put("levels/Checkpoint", 219, G - 1, name="Checkpoint 4")
+    L.put("level/Spring", 224, G - 1, anchor="bottom")
+    L.stone(227, 228, G - 5, G - 1)
+    L.arc("level/Coin", 225, G - 7, 6, height=2)
+    L.put("level/TreasureBox", 234, G - 1)
+    L.put("level/FinishFlag", 243, G - 1, name="Finish")
+    L.decorate(126, 248)
     return L
 
 
 def level_02():
     """Desert, a step harder: spikes, a teleporter across a cliff, a ferry, platforms that blink
     in turn, a lever-driven lift, and a saw that wakes up behind a trigger."""
-    L = Level("level_02", 200, H, "desert", seed=22)
+    L = Level("level_02", 262, H, "desert", seed=22)
     L.ground(1, L.w - 2, G)
     frame(L, "backgrounds/Desert", "#e8c27a")
     L.put("player/Hero1", 3, G - 1, name="Hero")
@@ -221,10 +235,25 @@ def level_02():
     L.oneway(166, 176, G - 5)
     L.line("level/Coin", 167, G - 6, 9)
     L.put("level/Crate", 180, G - 1, anchor="bottom")
-    L.put("level/FinishFlag", 192, G - 1, name="Finish")
+
+    # crumbling stones over a long pit, a last spike run and the climb to the flag
+    pit(L, 186, 198)
+    for c in (187, 191, 195):
+        L.put("level/CrumblingPlatform", c, G - 1, anchor="left", dx=1.5, dy=0.25)
+    L.line("level/Coin", 187, G - 3, 11)
+    L.put("levels/Checkpoint", 202, G - 1, name="Checkpoint 4")
+    L.put("level/Heart", 205, G - 2, anchor="center")
+    for c in (210, 211, 217, 218, 219):
+        L.put("level/KillZone", c, G - 1, anchor="bottom", name="Spikes")
+    L.line("level/Coin", 216, G - 4, 5)
+    L.slope_up(226, G - 3, 3)
+    L.ground(229, L.w - 2, G - 3)
+    L.oneway(234, 238, G - 7)
+    L.put("level/TripleDart", 236, G - 8, anchor="center")
+    L.put("level/FinishFlag", 252, G - 4, name="Finish")
     L.decorate(1, 12)
     L.decorate(48, 56)
-    L.decorate(150, 198)
+    L.decorate(150, 260)
     return L
 
 
