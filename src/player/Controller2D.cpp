@@ -77,12 +77,14 @@ void Controller2D::OnFirstFrame() {
 
 RaycastHit Controller2D::CastNearest(vec2 origin, vec2 direction, float length) {
   if (DebugDraw::enabled()) DebugDraw::AddRay(origin, direction * std::min(length, 50.0f), DebugDraw::kRay);
+  if (inMove_) return Physics::Raycast(region_, origin, direction, length, &object());
   return Physics::Raycast(origin, direction, length, collisionMask, &object());
 }
 
 RaycastHit Controller2D::Cast(vec2 origin, vec2 direction, float length, Physics::HitFilter accept,
                               void* context) {
   if (DebugDraw::enabled()) DebugDraw::AddRay(origin, direction * length, DebugDraw::kRay);
+  if (inMove_) return Physics::Raycast(region_, origin, direction, length, accept, context);
   return Physics::Raycast(origin, direction, length, collisionMask, accept, context);
 }
 
@@ -97,10 +99,20 @@ void Controller2D::Move(vec3 velocity, vec2 input, bool standingOnPlatform) {
   playerInput = input;
 
   if (velocity.x != 0.0f) collisions.faceDir = static_cast<int>(Sign(velocity.x));
+  if (HandlePhysic) {
+    // Every ray of this move starts within this reach of the box (slopes included), and all
+    // but the one down from the corner end within it; one that does not is cast against the
+    // whole world instead.
+    float reach = 2.0f * std::fabs(velocity.x) + std::fabs(velocity.y) + 0.1f;
+    Physics::Gather(raycastOrigins.bottomLeft - vec2(reach), raycastOrigins.topRight + vec2(reach),
+                    collisionMask, region_);
+    inMove_ = true;
+  }
   if (velocity.y < 0.0f) DescendSlope(velocity);
   if (HandlePhysic) {
     HorizontalCollisions(velocity);
     if (velocity.y != 0.0f) VerticalCollisions(velocity);
+    inMove_ = false;
   }
   // A side contact cancels the frame's horizontal displacement.
   if (collisions.left || collisions.right) velocity.x = 0.0f;

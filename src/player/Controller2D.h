@@ -44,6 +44,10 @@ class Controller2D : public RaycastController {
                           engine::Physics::HitFilter accept, void* context);
   // The nearest hit on anything but this object.
   engine::RaycastHit CastNearest(engine::vec2 origin, engine::vec2 direction, float length);
+
+  // During a Move, the colliders around the body, gathered once for all its short rays.
+  engine::Physics::Region region_;
+  bool inMove_ = false;
 };
 
 }  // namespace game

@@ -47,6 +47,7 @@ struct Collect : b2QueryCallback {
   }
 };
 
+// Overlaps and casts walk Box2D's own broad phase: their results come in its order.
 std::vector<b2Fixture*>& Candidates(const b2AABB& box) {
   static std::vector<b2Fixture*> buf;
   buf.clear();
@@ -96,10 +97,9 @@ void Unique(std::vector<Collider*>& out) {
   out.resize(w);
 }
 
-// One walk of the broad-phase tree per ray: a fixture whose shape holds the origin is a hit at
+// One walk of the query index per ray: a fixture whose shape holds the origin is a hit at
 // distance 0; any other is asked for its crossing.
 struct TreeRay {
-  const b2BroadPhase* bp;
   uint32_t mask;
   b2Vec2 origin;
   bool firstOnly = false;
@@ -112,17 +112,17 @@ struct TreeRay {
   std::vector<RaycastHit>* out = nullptr;
   // First hit:
   b2Fixture* best = nullptr;
+  Collider* bestCollider = nullptr;
   b2Vec2 point, normal;
   float fraction = 1.0f;
   bool inside = false;
 
-  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-    auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
-    b2Fixture* f = proxy->fixture;
+  float operator()(const b2RayCastInput& input, b2Fixture* f) {
     Collider* c = PhysicsWorld::ColliderOf(f);
     if (!Pass(c, mask) || &c->object() == ignore) return input.maxFraction;
     const b2Transform& xf = f->GetBody()->GetTransform();
-    if (f->GetShape()->TestPoint(xf, origin)) {
+    const b2Shape& shape = *f->GetShape();
+    if (shape.TestPoint(xf, origin)) {
       if (firstOnly) {
         if (accept) {
           RaycastHit h;
@@ -132,6 +132,7 @@ struct TreeRay {
           if (!accept(h, context)) return input.maxFraction;
         }
         best = f;
+        bestCollider = c;
         inside = true;
         fraction = 0.0f;
         return 0.0f;  // nothing is nearer
@@ -143,40 +144,44 @@ struct TreeRay {
       out->push_back(std::move(h));
       return input.maxFraction;
     }
-    b2RayCastOutput o;
-    if (!f->GetShape()->RayCast(&o, input, xf, proxy->childIndex)) return input.maxFraction;
-    if (firstOnly) {
+    b2RayCastInput sub = input;
+    const int children = shape.GetChildCount();
+    for (int child = 0; child < children; ++child) {
+      b2RayCastOutput o;
+      if (!shape.RayCast(&o, sub, xf, child)) continue;
       b2Vec2 p = input.p1 + o.fraction * (input.p2 - input.p1);
-      if (accept) {
-        RaycastHit h;
-        h.collider = c;
-        h.point = V(p);
-        h.normal = V(o.normal);
-        h.distance = o.fraction * length;
-        h.fraction = o.fraction;
-        if (!accept(h, context)) return input.maxFraction;
+      if (firstOnly) {
+        if (accept) {
+          RaycastHit h;
+          h.collider = c;
+          h.point = V(p);
+          h.normal = V(o.normal);
+          h.distance = o.fraction * length;
+          h.fraction = o.fraction;
+          if (!accept(h, context)) continue;
+        }
+        // Two surfaces at the same distance (a lift flush with the ground): the one RaycastAll
+        // would list first wins, whatever order the index holds them in.
+        if (best && o.fraction == fraction && bestCollider->handle().index <= c->handle().index) continue;
+        best = f;
+        bestCollider = c;
+        fraction = o.fraction;
+        point = p;
+        normal = o.normal;
+        sub.maxFraction = o.fraction;
+        continue;
       }
-      best = f;
-      fraction = o.fraction;
-      point = p;
-      normal = o.normal;
-      return o.fraction;
+      RaycastHit h;
+      h.collider = c;
+      h.point = V(p);
+      h.normal = V(o.normal);
+      h.distance = o.fraction * length;
+      h.fraction = o.fraction;
+      out->push_back(std::move(h));
     }
-    RaycastHit h;
-    h.collider = c;
-    b2Vec2 p = input.p1 + o.fraction * (input.p2 - input.p1);
-    h.point = V(p);
-    h.normal = V(o.normal);
-    h.distance = o.fraction * length;
-    h.fraction = o.fraction;
-    out->push_back(std::move(h));
-    return input.maxFraction;
+    return sub.maxFraction;
   }
 };
-
-const b2BroadPhase& Tree() {
-  return PhysicsWorld::Get().world().GetContactManager().m_broadPhase;
-}
 
 RaycastHit InsideHit(Collider* c, vec2 origin, vec2 dir) {
   RaycastHit h;
@@ -300,13 +305,11 @@ std::vector<Collider*>& ColliderScratch() {
   return buf;
 }
 
-RaycastHit Nearest(vec2 origin, vec2 dir, float distance, LayerMask mask, const SceneObject* ignore,
-                   Physics::HitFilter accept, void* context) {
-  if (!Prepare(origin, dir, distance)) return {};
-  PhysicsWorld::Get().SyncPending();
+// A first-hit walk set up for a ray already made usable by Prepare.
+TreeRay FirstHitRay(vec2 origin, vec2 dir, float distance, uint32_t mask, const SceneObject* ignore,
+                    Physics::HitFilter accept, void* context, b2RayCastInput& in) {
   TreeRay cb;
-  cb.bp = &Tree();
-  cb.mask = mask.value;
+  cb.mask = mask;
   cb.origin = B(origin);
   cb.firstOnly = true;
   cb.ignore = ignore;
@@ -314,11 +317,13 @@ RaycastHit Nearest(vec2 origin, vec2 dir, float distance, LayerMask mask, const 
   cb.context = context;
   cb.length = distance;
   cb.dir = dir;
-  b2RayCastInput in;
   in.p1 = B(origin);
   in.p2 = B(origin + dir * distance);
   in.maxFraction = 1.0f;
-  cb.bp->RayCast(&cb, in);
+  return cb;
+}
+
+RaycastHit FirstHit(const TreeRay& cb, vec2 origin, vec2 dir, float distance) {
   if (!cb.best) return {};
   if (cb.inside) return InsideHit(PhysicsWorld::ColliderOf(cb.best), origin, dir);
   RaycastHit h;
@@ -328,6 +333,60 @@ RaycastHit Nearest(vec2 origin, vec2 dir, float distance, LayerMask mask, const 
   h.fraction = cb.fraction;
   h.distance = cb.fraction * distance;
   return h;
+}
+
+RaycastHit Nearest(vec2 origin, vec2 dir, float distance, LayerMask mask, const SceneObject* ignore,
+                   Physics::HitFilter accept, void* context) {
+  if (!Prepare(origin, dir, distance)) return {};
+  const QueryIndex& index = PhysicsWorld::Get().PrepareQuery();
+  b2RayCastInput in;
+  TreeRay cb = FirstHitRay(origin, dir, distance, mask.value, ignore, accept, context, in);
+  index.RayCast(in, cb);
+  return FirstHit(cb, origin, dir, distance);
+}
+
+bool Inside(vec2 lo, vec2 hi, vec2 p) {
+  return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
+}
+bool Holds(const Physics::Region& r, vec2 p) {
+  return Inside(r.min, r.max, p);
+}
+
+// A first-hit ray against a region's candidates. Only fixtures gathered there can meet the ray
+// before it leaves the box, so a hit found before that point is the nearest of all. A filtered ray
+// must end inside the box (its filter sees each candidate once).
+RaycastHit RegionRay(const Physics::Region& region, vec2 origin, vec2 direction, float distance,
+                     const SceneObject* ignore, Physics::HitFilter accept, void* context) {
+  vec2 dir = direction;
+  float length = distance;
+  if (!Prepare(origin, dir, length)) return {};
+  const bool ends = Holds(region, origin + dir * length);
+  if (!Holds(region, origin) || (!ends && accept))
+    return Nearest(origin, direction, distance, LayerMask(region.mask), ignore, accept, context);
+  b2RayCastInput in;
+  TreeRay cb = FirstHitRay(origin, dir, length, region.mask, ignore, accept, context, in);
+  const query_index_detail::Segment seg(in);
+  for (const Physics::Region::Candidate& c : region.candidates) {
+    b2AABB box;
+    box.lowerBound = B(c.min);
+    box.upperBound = B(c.max);
+    float t;
+    if (!seg.Enter(box, in.maxFraction, t)) continue;
+    float value = cb(in, c.fixture);
+    if (value == 0.0f) break;
+    if (value > 0.0f) in.maxFraction = value;
+  }
+  if (!ends) {
+    // Where the ray leaves the box, taken a hair early so that rounding cannot let a fixture
+    // outside the region come nearer unseen.
+    const vec2 lo = region.min + vec2(1e-3f), hi = region.max - vec2(1e-3f);
+    b2AABB inner;
+    inner.lowerBound = B(lo);
+    inner.upperBound = B(hi);
+    if (!cb.best || !Inside(lo, hi, origin) || cb.fraction > seg.Exit(inner, 1.0f))
+      return Nearest(origin, direction, distance, LayerMask(region.mask), ignore, nullptr, nullptr);
+  }
+  return FirstHit(cb, origin, dir, length);
 }
 
 }  // namespace
@@ -375,9 +434,8 @@ RaycastHit Physics::Raycast(vec2 origin, vec2 dir, float distance, LayerMask mas
 int Physics::RaycastAll(vec2 origin, vec2 dir, float distance, LayerMask mask, std::vector<RaycastHit>& out) {
   out.clear();
   if (!Prepare(origin, dir, distance)) return 0;
-  PhysicsWorld::Get().SyncPending();
+  const QueryIndex& index = PhysicsWorld::Get().PrepareQuery();
   TreeRay cb;
-  cb.bp = &Tree();
   cb.mask = mask.value;
   cb.origin = B(origin);
   cb.length = distance;
@@ -387,9 +445,39 @@ int Physics::RaycastAll(vec2 origin, vec2 dir, float distance, LayerMask mask, s
   in.p1 = B(origin);
   in.p2 = B(origin + dir * distance);
   in.maxFraction = 1.0f;
-  cb.bp->RayCast(&cb, in);
+  index.RayCast(in, cb);
   if (out.size() > 1) SortHits(out);
   return static_cast<int>(out.size());
+}
+
+void Physics::Gather(vec2 min, vec2 max, LayerMask mask, Region& out) {
+  out.candidates.clear();
+  out.mask = mask.value;
+  if (!Finite(min) || !Finite(max) || min.x > max.x || min.y > max.y) {
+    out.min = vec2(1.0f);  // holds no point: every ray is cast as usual
+    out.max = vec2(-1.0f);
+    return;
+  }
+  out.min = min;
+  out.max = max;
+  b2AABB box;
+  box.lowerBound = B(min);
+  box.upperBound = B(max);
+  PhysicsWorld::Get().PrepareQuery().Query(box, [&out](b2Fixture* f, const b2AABB& fb) {
+    if (Pass(PhysicsWorld::ColliderOf(f), out.mask))
+      out.candidates.push_back({f, V(fb.lowerBound), V(fb.upperBound)});
+    return true;
+  });
+}
+
+RaycastHit Physics::Raycast(const Region& region, vec2 origin, vec2 direction, float distance,
+                            HitFilter accept, void* context) {
+  return RegionRay(region, origin, direction, distance, nullptr, accept, context);
+}
+
+RaycastHit Physics::Raycast(const Region& region, vec2 origin, vec2 direction, float distance,
+                            const SceneObject* ignore) {
+  return RegionRay(region, origin, direction, distance, ignore, nullptr, nullptr);
 }
 
 RaycastHit Physics::Linecast(vec2 start, vec2 end, LayerMask mask) {

@@ -5,11 +5,14 @@
 // the ray. Every query first pushes transform changes made earlier in the frame to the bodies.
 // The "All" forms fill a caller's vector (cleared first, nearest first) and return the count; a
 // reused vector means no allocation per query.
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit.h"
+
+class b2Fixture;
 
 namespace engine {
 
@@ -41,6 +44,27 @@ class Physics {
                             void* context);
   static int RaycastAll(vec2 origin, vec2 direction, float distance, LayerMask mask,
                         std::vector<RaycastHit>& out);
+
+  // The colliders (passing a mask) that may meet one small box, gathered once for several short
+  // rays inside it: a mover's step casts a handful of them. Valid until anything moves or changes.
+  struct Region {
+    struct Candidate {
+      b2Fixture* fixture;
+      vec2 min, max;
+    };
+    std::vector<Candidate> candidates;  // reused: no allocation once it has grown
+    vec2 min{0.0f}, max{0.0f};
+    uint32_t mask = 0;
+  };
+  static void Gather(vec2 min, vec2 max, LayerMask mask, Region& out);
+  // The same answers as the filtered Raycast with the region's mask; a ray that leaves the box is
+  // cast as usual.
+  static RaycastHit Raycast(const Region& region, vec2 origin, vec2 direction, float distance,
+                            HitFilter accept, void* context);
+  // The same answers as Raycast with the region's mask and `ignore`. A ray from inside the box
+  // that meets something before it leaves the box is answered from the region alone.
+  static RaycastHit Raycast(const Region& region, vec2 origin, vec2 direction, float distance,
+                            const SceneObject* ignore);
   static RaycastHit Linecast(vec2 start, vec2 end, LayerMask mask = LayerMask::Everything());
   static int LinecastAll(vec2 start, vec2 end, LayerMask mask, std::vector<RaycastHit>& out);
 

@@ -317,10 +317,16 @@ bool Near(vec2 a, vec2 b) {
 
 }  // namespace
 
-void PhysicsWorld::Track(SceneObject& o, int delta) {
-  uint32_t i = o.handle().index;
-  if (i >= tracked_.size()) tracked_.resize(std::max<size_t>(i + 1, tracked_.size() * 2), 0);
-  tracked_[i] = static_cast<uint16_t>(std::max(0, tracked_[i] + delta));
+void PhysicsWorld::Track(Component& c, Collider* collider, RigidBody* body, bool on) {
+  uint32_t i = c.object().handle().index;
+  if (i >= tracked_.size()) tracked_.resize(std::max<size_t>(i + 1, tracked_.size() * 2));
+  std::vector<Tracked>& list = tracked_[i];
+  if (on) {
+    list.push_back({&c, collider, body});
+  } else {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Tracked& t) { return t.component == &c; }),
+               list.end());
+  }
 }
 
 void PhysicsWorld::RebuildCollider(Collider& c) {
@@ -338,7 +344,7 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
     t = vec2(0.0f);
   }
   listener_->removing = true;
-  for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
+  for (b2Fixture* f : c.fixtures_) DestroyFixture(f);
   listener_->removing = false;
   c.fixtures_.clear();
   c.builtLinear_ = m;
@@ -349,6 +355,7 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
   FixtureBuilder builder(c, c.body_, m, t, 1.0f);
   builder.warnedOnce_ = c.warnedShape_;
   c.BuildShapes(builder);
+  for (b2Fixture* f : c.fixtures_) queryIndex_.Add(f, step_);
   c.warnedShape_ |= builder.warned_;
   if (c.rigidBody_) c.rigidBody_->ApplyMass();
   if (c.movedStep_ != step_ + 1) {
@@ -383,7 +390,7 @@ void PhysicsWorld::Bind(Collider& c) {
 
 void PhysicsWorld::Unbind(Collider& c) {
   listener_->removing = true;
-  for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
+  for (b2Fixture* f : c.fixtures_) DestroyFixture(f);
   c.fixtures_.clear();
   if (c.ownBody_ && c.body_) world_->DestroyBody(c.body_);
   listener_->removing = false;
@@ -404,7 +411,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   c.registered_ = true;
   c.index_ = static_cast<int32_t>(colliders_.size());
   colliders_.push_back(&c);
-  Track(c.object(), +1);
+  Track(c, &c, nullptr, true);
   Bind(c);
 }
 
@@ -436,7 +443,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
   colliders_.pop_back();
   c.index_ = -1;
   c.registered_ = false;
-  Track(c.object(), -1);
+  Track(c, &c, nullptr, false);
 }
 
 void PhysicsWorld::ReattachColliders(SceneObject& root) {
@@ -476,7 +483,7 @@ void PhysicsWorld::AddBody(RigidBody& rb) {
   rb.syncedAngle_ = def.angle;
   rb.index_ = static_cast<int32_t>(bodies_.size());
   bodies_.push_back(&rb);
-  Track(rb.object(), +1);
+  Track(rb, nullptr, &rb, true);
   ReattachColliders(rb.object());
   for (SpringJoint* j : joints_) j->TryConnect();
 }
@@ -492,6 +499,7 @@ void PhysicsWorld::RemoveBody(RigidBody& rb) {
   // The colliders stay, on bodies of their own (or on a body further up).
   for (Collider* c : attached) Unbind(*c);
   listener_->removing = true;
+  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) queryIndex_.Remove(f);
   world_->DestroyBody(body);
   listener_->removing = false;
   rb.body_ = nullptr;
@@ -504,7 +512,7 @@ void PhysicsWorld::RemoveBody(RigidBody& rb) {
   last->index_ = rb.index_;
   bodies_.pop_back();
   rb.index_ = -1;
-  Track(rb.object(), -1);
+  Track(rb, nullptr, &rb, false);
   for (Collider* c : attached) Bind(*c);
 }
 
@@ -531,12 +539,15 @@ void PhysicsWorld::OnTransformMoved(Transform& t) {
   PhysicsWorld& w = Get();
   if (w.writingBack_) return;
   uint32_t i = t.object().handle().index;
-  if (i >= w.tracked_.size() || w.tracked_[i] == 0) return;
+  if (i >= w.tracked_.size() || w.tracked_[i].empty()) return;
+  const std::vector<Tracked>& list = w.tracked_[i];
+  // Marked in the order of the object's components, which is the order they are pushed in.
   for (auto& comp : t.object().components()) {
-    if (auto* c = dynamic_cast<Collider*>(comp.get())) {
-      if (c->registered_) w.MarkPending(*c);
-    } else if (auto* rb = dynamic_cast<RigidBody*>(comp.get())) {
-      if (rb->body_) w.MarkPending(*rb);
+    for (const Tracked& e : list) {
+      if (e.component != comp.get()) continue;
+      if (e.collider && e.collider->registered_) w.MarkPending(*e.collider);
+      if (e.body && e.body->body_) w.MarkPending(*e.body);
+      break;
     }
   }
 }
@@ -560,9 +571,19 @@ void PhysicsWorld::PushBody(RigidBody& rb) {
   if (!Finite(p.translation)) return;
   float angle = p.Angle();
   rb.body_->SetTransform(b2Vec2(p.translation.x, p.translation.y), angle);
+  BodyMoved(*rb.body_);
   rb.body_->SetAwake(true);
   rb.syncedPosition_ = p.translation;
   rb.syncedAngle_ = angle;
+}
+
+void PhysicsWorld::BodyMoved(b2Body& body) {
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) queryIndex_.Moved(f, step_);
+}
+
+void PhysicsWorld::DestroyFixture(b2Fixture* f) {
+  queryIndex_.Remove(f);
+  f->GetBody()->DestroyFixture(f);
 }
 
 void PhysicsWorld::SyncCollider(Collider& c) {
@@ -586,6 +607,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   if (c.ownBody_) {
     float angle = p.Angle();
     c.body_->SetTransform(b2Vec2(p.translation.x, p.translation.y), angle);
+    for (b2Fixture* f : c.fixtures_) queryIndex_.Moved(f, step_);
     m = Placement2D::Rotation(-angle) * p.linear;
   } else {
     const b2Transform& bx = c.body_->GetTransform();
@@ -675,6 +697,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
   }
   ++step_;
   world_->Step(dt, 8, 3);
+  for (RigidBody* rb : bodies_)
+    if (rb->body_ && rb->body_->GetType() != b2_staticBody) BodyMoved(*rb->body_);
   WriteBack();
   TriggerPass();
   DispatchCollisions();

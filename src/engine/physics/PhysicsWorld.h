@@ -9,8 +9,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/QueryIndex.h"
 
 class b2World;
+class b2Body;
 class b2Fixture;
 class b2Shape;
 struct b2Transform;
@@ -39,6 +41,12 @@ class PhysicsWorld : public System {
     if (!pendingColliders_.empty() || !pendingBodies_.empty()) FlushPending();
   }
   void SyncCollider(Collider& c);
+  // What a query does first: pushes pending moves and brings the query index up to date.
+  const QueryIndex& PrepareQuery() {
+    SyncPending();
+    queryIndex_.Refresh(step_);
+    return queryIndex_;
+  }
 
   // Registration (colliders, bodies and joints do this when switched on and off).
   void AddCollider(Collider& c);
@@ -79,22 +87,32 @@ class PhysicsWorld : public System {
   void MarkPending(RigidBody& rb);
   void FlushPending();
   void PushBody(RigidBody& rb);
+  void BodyMoved(b2Body& body);
+  void DestroyFixture(b2Fixture* f);
   void WriteBack();
   void TriggerPass();
   void DispatchCollisions();
   void ValidateShapes();
-  void Track(SceneObject& o, int delta);
+  void Track(Component& c, Collider* collider, RigidBody* body, bool on);
 
   struct Listener;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Listener> listener_;
+  QueryIndex queryIndex_;  // what queries look at; follows every fixture made, moved and destroyed
 
   std::vector<Collider*> colliders_;
   std::vector<RigidBody*> bodies_;
   std::vector<SpringJoint*> joints_;
   std::vector<Collider*> pendingColliders_;
   std::vector<RigidBody*> pendingBodies_;
-  std::vector<uint16_t> tracked_;  // by object handle index: colliders and bodies on that object
+  // By object handle index: the registered colliders and bodies on that object, so that a move
+  // finds them without casting every component.
+  struct Tracked {
+    Component* component;
+    Collider* collider;
+    RigidBody* body;
+  };
+  std::vector<std::vector<Tracked>> tracked_;
   std::vector<Collider*> movedThisStep_;
   bool writingBack_ = false;
   int64_t step_ = 0;
