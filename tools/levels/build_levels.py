@@ -5,6 +5,8 @@ Run it once to start a level again from its block-out; after that the maps are e
     python3 tools/levels/build_levels.py [--preview]
 """
 import os
+import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -343,10 +345,21 @@ def level_03():
 LEVELS = [level_01, level_02, level_03]
 
 
+def normalise(path):
+    """Writes the map as the editor itself saves it, so opening and saving it there changes
+    nothing (skipped when the editor is not installed)."""
+    if shutil.which("tiled"):
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        subprocess.run(["tiled", "--export-map", "json", path, path], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def main():
     for make in LEVELS:
         L = make()
-        L.save(os.path.join(ROOT, L.name + ".tmj"), background=L.sky)
+        path = os.path.join(ROOT, L.name + ".tmj")
+        L.save(path, background=L.sky)
+        normalise(path)
         if "--preview" in sys.argv:
             print(L.name)
             print(L.preview())
