@@ -161,7 +161,8 @@ struct TreeRay {
           if (!accept(h, context)) continue;
         }
         // Two surfaces at the same distance (a lift flush with the ground): the one RaycastAll
-        // would list first wins, whatever order the index holds them in.
+        // would list first wins, whatever order the index holds them in. (Of several shapes over
+        // the origin, the first one met is taken.)
         if (best && o.fraction == fraction && bestCollider->handle().index <= c->handle().index) continue;
         best = f;
         bestCollider = c;
