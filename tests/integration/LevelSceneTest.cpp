@@ -17,6 +17,7 @@
 #include "engine/testing/World.h"
 #include "player/CameraFollow.h"
 #include "player/CameraLimits.h"
+#include "ui/MenuManager.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ TEST(LevelScene, BuildsTheFlowAndTheChosenLevel) {
   EXPECT_GT(edges->right, 100.0f);  // the scene's own camera stops at 100
   EXPECT_FLOAT_EQ(game::CameraFollow::Instance->limitLeft, edges->left);
   EXPECT_FLOAT_EQ(game::CameraFollow::Instance->limitRight, edges->right);
+  // The menus can hide the on-screen controls while the camera looks elsewhere.
+  auto* menus = engine::FindFirst<game::MenuManager>();
+  ASSERT_NE(menus, nullptr);
+  EXPECT_EQ(menus->Controller.get(), engine::FindByName("Controller"));
   ASSERT_TRUE(game::SoundManager::Instance);
   world.Step();
   EXPECT_EQ(GameManager::Instance->soundManager.get(), game::SoundManager::Instance.get());
