@@ -155,7 +155,7 @@ void QueryIndex::Query(const b2AABB& box, F&& visit) const {
       }
       for (int32_t i = node.first; i < node.first + node.count; ++i) {
         int32_t id = items_[i];
-        if (!Settled(id) || !Overlap(itemBoxes_[i], box)) continue;
+        if (!Overlap(itemBoxes_[i], box) || !Settled(id)) continue;
         if (!visit(proxies_[id].fixture, itemBoxes_[i])) return;
       }
     }
@@ -212,7 +212,7 @@ void QueryIndex::RayCast(const b2RayCastInput& in, F&& visit) const {
       }
       for (int32_t i = node.first; i < node.first + node.count; ++i) {
         int32_t id = items_[i];
-        if (!Settled(id) || !seg.Enter(itemBoxes_[i], maxFraction, t)) continue;
+        if (!seg.Enter(itemBoxes_[i], maxFraction, t) || !Settled(id)) continue;
         sub.maxFraction = maxFraction;
         float value = visit(static_cast<const b2RayCastInput&>(sub), proxies_[id].fixture);
         if (value == 0.0f) return;
