@@ -320,3 +320,35 @@ TEST(Copies, CloneCarriesShapeTriggerAndBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// Level geometry that has stood still long enough is kept apart from what moves; a piece of it
+// that is then moved or removed must be found where it is now, and nowhere else.
+TEST(QueryIndexSettling, SettledShapesThatMoveOrGoAreSeenWhereTheyAre) {
+  PhysicsScene scene;
+  std::vector<BoxCollider*> row;
+  for (int i = 0; i < 40; ++i)
+    row.push_back(&scene.Box("B" + std::to_string(i), {2.0f * i, 0.0f}, {1.0f, 1.0f}));
+  auto firstOnRow = [&] { return NameOf(Physics::Raycast({9.0f, 0.0f}, {1, 0}, 100, LayerMask(~0u))); };
+  auto upHigh = [&] { return NameOf(Physics::Raycast({-5.0f, 10.0f}, {1, 0}, 100, LayerMask(~0u))); };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    scene.StepSeconds(3.0f);  // long enough at rest to settle
+    if (round == 0) {
+      EXPECT_EQ(firstOnRow(), "B5");
+      row[5]->object().transform().SetPosition({10.0f, 10.0f, 0.0f});
+      EXPECT_EQ(firstOnRow(), "B6") << "seen at once, in the same frame";
+      EXPECT_EQ(upHigh(), "B5");
+      Destroy(row[6]->object());
+      scene.Step();
+    }
+    EXPECT_EQ(firstOnRow(), "B7");
+    EXPECT_EQ(upHigh(), "B5");
+    std::vector<RaycastHit> hits;
+    Physics::RaycastAll({-5.0f, 0.0f}, {1, 0}, 200, LayerMask(~0u), hits);
+    EXPECT_EQ(hits.size(), 38u);
+  }
+}
+
+}  // namespace
