@@ -54,6 +54,15 @@ void CameraFollow::DeclareMethods(engine::Methods<CameraFollow>& m) {
   m("ZoomOut", &CameraFollow::ZoomOut);
 }
 
+void CameraFollow::SetLimits(float left, float right, float down, float up) {
+  limitLeft = left;
+  limitRight = right;
+  limitDown = down;
+  limitUp = up;
+  _min = {left, down};
+  _max = {right, up};
+}
+
 void CameraFollow::OnCreate() {
   Instance = this;
 }
@@ -63,8 +72,7 @@ void CameraFollow::OnFirstFrame() {
   if (!camera) camera = engine::Camera::main();
   maxSize = camera ? camera->orthographicSize : 5.0f;
   minSize = maxSize * minPercent / 100.0f;
-  _min = {limitLeft, limitDown};
-  _max = {limitRight, limitUp};
+  SetLimits(limitLeft, limitRight, limitDown, limitUp);
   FindTarget();
   isFollowing_ = true;
 }

@@ -57,6 +57,9 @@ class CameraFollow : public engine::Component, public IPlayerCamera {
   static void DeclareFields(engine::Fields<CameraFollow>& f);
   static void DeclareMethods(engine::Methods<CameraFollow>& m);
 
+  // Sets the edges the camera keeps inside, taking effect at once.
+  void SetLimits(float left, float right, float down, float up);
+
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;

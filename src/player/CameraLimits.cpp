@@ -13,18 +13,15 @@ void CameraLimits::DeclareFields(engine::Fields<CameraLimits>& f) {
   f("up", &CameraLimits::up);
 }
 
-void CameraLimits::OnCreate() { Apply(); }
+void CameraLimits::OnCreate() {
+  Apply();
+}
 
 bool CameraLimits::Apply() const {
   CameraFollow* follow = CameraFollow::Instance.get();
   if (!follow) return false;
   // Edges given the wrong way round still make a box.
-  follow->limitLeft = std::min(left, right);
-  follow->limitRight = std::max(left, right);
-  follow->limitDown = std::min(down, up);
-  follow->limitUp = std::max(down, up);
-  follow->_min = {follow->limitLeft, follow->limitDown};
-  follow->_max = {follow->limitRight, follow->limitUp};
+  follow->SetLimits(std::min(left, right), std::max(left, right), std::min(down, up), std::max(down, up));
   return true;
 }
 

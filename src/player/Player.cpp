@@ -778,8 +778,7 @@ void Player::StartBlinking(float time) {
   blinkRoutine_ = StartRoutine(BlinkingCo(time));
 }
 
-Routine Player::BlinkingCo(float time) {
-  isBlinking = true;
+Routine Player::BlinkSpritesCo(float time) {
   int n = BlinkCount(time);
   for (int i = 0; i < n; ++i) {
     SetSpriteColor(godBlinkColor);
@@ -788,6 +787,11 @@ Routine Player::BlinkingCo(float time) {
     co_await WaitSeconds(0.1f);
   }
   SetSpriteColor(Color::White());
+}
+
+Routine Player::BlinkingCo(float time) {
+  isBlinking = true;
+  co_await BlinkSpritesCo(time);
   isBlinking = false;
 }
 
@@ -851,18 +855,10 @@ void Player::InitGodmode() {
 Routine Player::GodmodeCo() {
   GodMode = true;
   SetGodVolume(1.0f);
-  if (godEffectType == GodType::FX) {
+  if (godEffectType == GodType::FX)
     co_await WaitSeconds(godTimer);
-  } else {
-    int n = BlinkCount(godTimer);
-    for (int i = 0; i < n; ++i) {
-      SetSpriteColor(godBlinkColor);
-      co_await WaitSeconds(0.1f);
-      SetSpriteColor(Color::White());
-      co_await WaitSeconds(0.1f);
-    }
-    SetSpriteColor(Color::White());
-  }
+  else
+    co_await BlinkSpritesCo(godTimer);
   SetGodVolume(0.0f);
   GodMode = false;
 }

@@ -239,6 +239,8 @@ class Player : public engine::Component,
   engine::Routine SpeedBoostCo(bool allowEffect);
   engine::Routine TeleportCo(engine::Ref<engine::SceneObject> newPos, float timer);
   engine::Routine BlinkingCo(float time);
+  // Flashes the hero's sprites in the blink colour for about `time` seconds, ending white.
+  engine::Routine BlinkSpritesCo(float time);
   engine::Routine GodmodeCo();
   void StartBlinking(float time);
   void SetTrail(bool on);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "ShippedLevels.h"
 #include "app/GameStart.h"
 #include "core/LevelMapType.h"
 #include "engine/core/SceneObject.h"
@@ -31,10 +32,6 @@ using namespace engine;
 
 namespace {
 
-std::string MapOf(int n) {
-  return std::string("levels/level_") + (n < 10 ? "0" : "") + std::to_string(n) + ".tmj";
-}
-
 void Walk(const SceneObject& o, const std::function<void(const SceneObject&)>& f) {
   f(o);
   for (Transform* c : o.transform().children()) Walk(c->object(), f);
@@ -53,10 +50,10 @@ class LevelContent : public ::testing::Test {
 };
 
 TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
-  int levels = 0;
-  for (int n = 1; AssetFiles::Exists(MapOf(n)); ++n, ++levels) {
-    SCOPED_TRACE(MapOf(n));
-    SceneObject* level = TiledMap::Load(MapOf(n));
+  const std::vector<int> levels = shipped::Levels();
+  for (int n : levels) {
+    SCOPED_TRACE(shipped::MapPath(n));
+    SceneObject* level = TiledMap::Load(shipped::MapPath(n));
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->GetAllInChildren<game::Player>(true).size(), 1u) << "one hero start";
     EXPECT_EQ(level->GetAllInChildren<game::LevelMapType>(true).size(), 1u);
@@ -96,7 +93,7 @@ TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
     EXPECT_TRUE(kinds.contains(game::ItemType::Type::dart));
     EXPECT_TRUE(kinds.contains(game::ItemType::Type::hearth));
   }
-  EXPECT_GE(levels, 3);
+  EXPECT_GE(levels.size(), 3u);
 }
 
 TEST_F(LevelContent, TheWorldUsesEveryKindOfLevelObject) {
@@ -106,9 +103,9 @@ TEST_F(LevelContent, TheWorldUsesEveryKindOfLevelObject) {
     for (auto& c : o.components()) used.insert(Types::Of(*c).name);
     if (auto* i = o.Get<game::ItemType>()) kinds.insert(i->itemType);
   };
-  for (int n = 1; AssetFiles::Exists(MapOf(n)); ++n) {
-    SceneObject* level = TiledMap::Load(MapOf(n));
-    ASSERT_NE(level, nullptr) << MapOf(n);
+  for (int n : shipped::Levels()) {
+    SceneObject* level = TiledMap::Load(shipped::MapPath(n));
+    ASSERT_NE(level, nullptr) << shipped::MapPath(n);
     Walk(*level, [&](const SceneObject& o) {
       note(o);
       // What the objects bring with them: debris of blocks, the pieces of broken boxes.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedLevels.h"
 #include "app/GameStart.h"
 #include "core/DefaultValue.h"
 #include "core/GameManager.h"
@@ -40,32 +41,15 @@ using game::GameManager;
 using game::GameState;
 using game::GlobalValue;
 
-// The generator's own seed: what a timeline without a seed plays with under --input.
-constexpr uint64_t kDefaultSeed = 0x5C0117B0u;
 // How long the hero may go on after the timeline's last input before the level counts as lost.
 constexpr int64_t kFramesAfterTimeline = 600;
 // The key GameManager::UnlockLevel raises (GlobalValue::SetLevelHighest) when a level is left
 // through the finish panel.
 constexpr const char* kUnlockKey = "LevelHighest";
 
-std::string TwoDigits(int n) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", n);
-  return buf;
-}
-std::string MapPath(int n) {
-  return "levels/level_" + TwoDigits(n) + ".tmj";
-}
-std::string TimelinePath(int n) {
-  return "levels/replays/level_" + TwoDigits(n) + ".input.json";
-}
-
-// Levels 1, 2, ... for as long as their maps exist.
-std::vector<int> ShippedLevels() {
-  std::vector<int> out;
-  for (int n = 1; engine::AssetFiles::Exists(MapPath(n)); ++n) out.push_back(n);
-  return out;
-}
+using shipped::MapPath;
+using shipped::TimelinePath;
+using shipped::TwoDigits;
 
 const char* StateName(GameState s) {
   switch (s) {
@@ -168,7 +152,7 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
       << "; record one with: scrollbound --level " << level << " --record " << timelineFile;
   std::optional<engine::InputScript> script = engine::InputScript::Load(timelineFile);
   ASSERT_TRUE(script.has_value()) << timelineFile << " cannot be read (see the log above)";
-  const uint64_t seed = script->seed.value_or(kDefaultSeed);
+  const uint64_t seed = script->seed.value_or(engine::Random::kDefaultSeed);
 
   // A first launch: nothing stored, every run value fresh, this level the highest unlocked.
   engine::testing::World world(seed);
@@ -266,7 +250,7 @@ std::string LevelName(const ::testing::TestParamInfo<int>& info) {
   return "Level" + TwoDigits(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplay, ::testing::ValuesIn(ShippedLevels()), LevelName);
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelReplay, ::testing::ValuesIn(shipped::Levels()), LevelName);
 // Until the first level map is in, there is nothing to replay.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelReplay);
 

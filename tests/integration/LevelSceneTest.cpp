@@ -21,15 +21,23 @@
 
 namespace {
 
-TEST(LevelScene, BuildsTheFlowAndTheChosenLevel) {
+// A first launch: nothing stored, fresh run values, every type and the project settings known.
+class LevelScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SettingsStore::Instance().OpenInMemory();
+    game::GlobalValue::ResetRunValues();
+    game::RegisterAllTypes();
+    engine::ProjectSettings::Get().Load();
+    engine::ProjectSettings::Get().Apply();
+    engine::Prefabs::Clear();
+  }
+  void TearDown() override { engine::Prefabs::Clear(); }
   engine::testing::World world;
-  engine::SettingsStore::Instance().OpenInMemory();
-  game::GlobalValue::ResetRunValues();
+};
+
+TEST_F(LevelScene, BuildsTheFlowAndTheChosenLevel) {
   game::GlobalValue::levelPlaying = 2;
-  game::RegisterAllTypes();
-  engine::ProjectSettings::Get().Load();
-  engine::ProjectSettings::Get().Apply();
-  engine::Prefabs::Clear();
   world.runtime().ReplaceScene("Playing", 2);
   engine::SceneBuild build("scenes/Playing.scene.json");
   ASSERT_TRUE(build.Open());
@@ -59,16 +67,9 @@ TEST(LevelScene, BuildsTheFlowAndTheChosenLevel) {
   world.Step();
   EXPECT_EQ(GameManager::Instance->soundManager.get(), game::SoundManager::Instance.get());
   EXPECT_EQ(GameManager::Instance->gameLifes, 2);
-  engine::Prefabs::Clear();
 }
 
-TEST(LevelScene, APlainStartOpensLevelOneAndAMissingLevelIsRefused) {
-  engine::testing::World world;
-  engine::SettingsStore::Instance().OpenInMemory();
-  game::GlobalValue::ResetRunValues();
-  game::RegisterAllTypes();
-  engine::ProjectSettings::Get().Load();
-  engine::ProjectSettings::Get().Apply();
+TEST_F(LevelScene, APlainStartOpensLevelOneAndAMissingLevelIsRefused) {
   engine::AppOptions options;
   options.eventsFile = ::testing::TempDir() + "/level_scene_events.jsonl";
   game::GlobalValue::levelPlaying = 5;
@@ -82,7 +83,6 @@ TEST(LevelScene, APlainStartOpensLevelOneAndAMissingLevelIsRefused) {
   EXPECT_FALSE(game::StartFirstScene(options));
   EXPECT_EQ(world.logs().Count("There is no level 99"), 1);
   EXPECT_EQ(game::GlobalValue::levelPlaying, 1);
-  engine::Prefabs::Clear();
 }
 
 }  // namespace

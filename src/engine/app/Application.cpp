@@ -25,8 +25,6 @@ namespace engine {
 namespace {
 Application* current = nullptr;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-// The generator's own starting seed; a recording made without --seed is written with it.
-constexpr uint64_t kDefaultSeed = 0x5C0117B0u;
 }  // namespace
 
 Application::Application(AppOptions options) : options_(std::move(options)) {
@@ -66,7 +64,8 @@ bool Application::Init() {
     seed = script->seed;
     log::Info("Random seed {} from {}", *seed, options_.inputFile);
   }
-  if (!seed && !options_.recordFile.empty()) seed = kDefaultSeed;
+  // A recording made without --seed is written with the generator's own starting seed.
+  if (!seed && !options_.recordFile.empty()) seed = Random::kDefaultSeed;
   if (seed) Random::Seed(*seed);
   if (script && script->level && options_.level > 0 && *script->level != options_.level)
     log::Info("{} was recorded on level {}; playing level {}", options_.inputFile, *script->level,

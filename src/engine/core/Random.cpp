@@ -3,7 +3,7 @@
 namespace engine {
 
 std::mt19937_64& Random::Generator() {
-  static std::mt19937_64 gen(0x5C0117B0u);
+  static std::mt19937_64 gen(kDefaultSeed);
   return gen;
 }
 

@@ -9,6 +9,9 @@ namespace engine {
 
 class Random {
  public:
+  // The seed the generator starts from when nothing seeds it.
+  static constexpr uint64_t kDefaultSeed = 0x5C0117B0u;
+
   static void Seed(uint64_t seed);
   // Integer in [minInclusive, maxExclusive); returns min when the range is empty.
   static int Range(int minInclusive, int maxExclusive);
