@@ -25,6 +25,7 @@ void RegisterAllTypes() {
   RegisterPlayerTypes();
   RegisterControlTypes();
   RegisterCombatTypes();
+  RegisterEnemyTypes();
   RegisterLevelObjectTypes();
   RegisterLevelTypes();
 }

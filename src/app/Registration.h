@@ -10,5 +10,6 @@ void RegisterUiTypes();
 void RegisterPlayerTypes();
 void RegisterControlTypes();
 void RegisterCombatTypes();
+void RegisterEnemyTypes();
 void RegisterLevelObjectTypes();
 void RegisterLevelTypes();

@@ -78,6 +78,11 @@ engine::SceneObject* SpawnSystemHelper::GetNextObject(const engine::SceneObject*
   return picked;
 }
 
+bool SpawnSystemHelper::Holds(const engine::SceneObject& templateObject) {
+  Preload();
+  return CopyCount(templateObject) > 0;
+}
+
 int SpawnSystemHelper::CopyCount(const engine::SceneObject& templateObject) const {
   auto it = pools_.find(templateObject.id());
   return it == pools_.end() ? 0 : static_cast<int>(it->second.copies.size());

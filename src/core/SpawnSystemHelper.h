@@ -44,6 +44,9 @@ class SpawnSystemHelper : public engine::Component {
     return GetNextObject(templateObject.get(), activate);
   }
 
+  // Whether the pool holds copies of a template (preloading first, as GetNextObject does), so a
+  // caller can skip a template it does not hold without an error line each time.
+  bool Holds(const engine::SceneObject& templateObject);
   // Copies held for a template (0 when it is not pooled).
   int CopyCount(const engine::SceneObject& templateObject) const;
 
