@@ -28,6 +28,7 @@ void RegisterAllTypes() {
   RegisterEnemyTypes();
   RegisterLevelObjectTypes();
   RegisterLevelTypes();
+  RegisterTrapTypes();
 }
 
 namespace {

@@ -13,3 +13,4 @@ void RegisterCombatTypes();
 void RegisterEnemyTypes();
 void RegisterLevelObjectTypes();
 void RegisterLevelTypes();
+void RegisterTrapTypes();
