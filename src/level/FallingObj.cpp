@@ -5,6 +5,10 @@
 
 namespace game {
 
+void FallingObj::DeclareFields(engine::Fields<FallingObj>& f) {
+  f("rig", &FallingObj::rig);
+}
+
 void FallingObj::OnFirstFrame() {
   originalPos = engine::vec2(transform().position());
   if (!rig) rig = object().Get<engine::RigidBody>();

@@ -18,7 +18,7 @@ class FallingObj : public engine::Component, public IListener {
   engine::Ref<engine::RigidBody> rig;
   bool isFalling = false;
 
-  static void DeclareFields(engine::Fields<FallingObj>& f) { f("rig", &FallingObj::rig); }
+  static void DeclareFields(engine::Fields<FallingObj>& f);
 
   void OnFirstFrame() override;
   void IOnRespawn() override;
