@@ -49,6 +49,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
   app.add_option("--record", o.recordFile,
                  "Record this session's input, seed and level to a timeline file (written on quit)");
   app.add_flag("--debug-draw", o.debugDraw, "Draw colliders and rays");
+  // Set by the reminder's user timer and by an opened reminder; not for players.
+  app.add_flag("--show-reminder", o.showReminder,
+               "Show the reminder that is due, then start the game if it is opened")
+      ->group("");
+  app.add_flag("--opened-by-notification", o.openedByNotification, "This start comes from an opened reminder")
+      ->group("");
 
   try {
     app.parse(argc, argv);

@@ -7,7 +7,9 @@
 #include "engine/app/SettingsStore.h"
 #include "engine/core/Log.h"
 #include "engine/data/ProjectSettings.h"
+#include "engine/services/DesktopNotifications.h"
 #include "engine/services/FileAnalytics.h"
+#include "engine/services/HttpRemoteConfig.h"
 #include "engine/services/IAnalytics.h"
 
 namespace game {
@@ -29,11 +31,42 @@ void RegisterAllTypes() {
   RegisterLevelObjectTypes();
   RegisterLevelTypes();
   RegisterTrapTypes();
+  RegisterServiceTypes();
 }
 
 namespace {
 constexpr int kFirstLevel = 1;
+
+std::string ExecutablePath() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : p.string();
+}
+
+engine::DesktopNotifications::Options NotificationOptions(const engine::AppOptions& options) {
+  engine::DesktopNotifications::Options o;
+  o.dataFolder = engine::SettingsStore::DataFolder();
+  o.executable = ExecutablePath();
+  o.openedFromNotification = options.openedByNotification;
+  // Headless runs are tests and demos: they keep a reminder in the data folder only.
+  o.useUserTimer = !options.headless;
+  return o;
+}
 }  // namespace
+
+void StartServices(const engine::AppOptions& options) {
+  auto source = engine::RemoteConfigSource::Resolve(options.remoteConfig);
+  engine::RemoteConfig::SetService(std::make_shared<engine::HttpRemoteConfig>(
+      source, engine::SettingsStore::DataFolder() / engine::HttpRemoteConfig::kCacheFile));
+  auto notifications = std::make_shared<engine::DesktopNotifications>(NotificationOptions(options));
+  if (!options.headless) notifications->ShowDueReminder();
+  engine::Notifications::SetService(notifications);
+}
+
+int RunReminderMode(const engine::AppOptions& options) {
+  if (!options.dataDir.empty()) engine::SettingsStore::SetDataFolder(options.dataDir);
+  return engine::DesktopNotifications::RunReminderMode(NotificationOptions(options));
+}
 
 bool StartFirstScene(const engine::AppOptions& options) {
   engine::ProjectSettings::Get();
@@ -45,6 +78,7 @@ bool StartFirstScene(const engine::AppOptions& options) {
     engine::Analytics::SetClient(
         std::make_shared<engine::FileAnalytics>(events.parent_path(), events.filename().string()));
   }
+  StartServices(options);
   auto& scenes = engine::SceneManager::Get();
   if (!options.scene.empty()) {
     if (scenes.LoadSceneNow(options.scene)) return true;

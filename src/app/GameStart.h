@@ -10,5 +10,10 @@ void RegisterAllTypes();
 // boot scene when there is none).
 // False when the asked scene does not exist (logged).
 bool StartFirstScene(const engine::AppOptions& options);
+// The online services of a run: the remote configuration (from --remote-config or the services
+// file, kept in the data folder) and the reminders (shown at start when one is due).
+void StartServices(const engine::AppOptions& options);
+// --show-reminder: the run the reminder's user timer starts. Returns the exit code.
+int RunReminderMode(const engine::AppOptions& options);
 
 }  // namespace game

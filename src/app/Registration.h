@@ -14,3 +14,4 @@ void RegisterEnemyTypes();
 void RegisterLevelObjectTypes();
 void RegisterLevelTypes();
 void RegisterTrapTypes();
+void RegisterServiceTypes();

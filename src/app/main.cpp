@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     std::fputc('\n', cli.exitCode == 0 ? stdout : stderr);
     return cli.exitCode;
   }
+  if (cli.options.showReminder) return game::RunReminderMode(cli.options);
   game::RegisterAllTypes();
   engine::Application app(cli.options);
   if (!app.Init()) return 1;

@@ -18,7 +18,7 @@ class AnalyticsEvents : public engine::Component {
   static engine::Ref<AnalyticsEvents> Instance;
 
   // The version text reported with sessions and purchases.
-  static inline std::string gameVersion = "0.1.0";
+  static inline std::string gameVersion = SB_GAME_VERSION;
   // The local date and time reported; tests set a fixed moment.
   static inline std::function<std::tm()> clock;
 

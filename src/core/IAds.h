@@ -17,6 +17,9 @@ class IAds {
   virtual void ResetCounter() = 0;
   // Seconds until the next coin video may be watched; above 0 while it cools down.
   virtual float TimeWaitingNextWatch() const = 0;
+  // Sets the ad networks up once the tuning document is in force (their switches and unit ids are
+  // in it). An ads manager that needs no set-up keeps this.
+  virtual void InitializeAds() {}
 };
 
 }  // namespace game

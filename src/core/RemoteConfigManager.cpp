@@ -1,12 +1,70 @@
 #include "core/RemoteConfigManager.h"
 
+#include <SDL_image.h>
+
+#include <charconv>
+#include <exception>
+#include <functional>
+
+#include "core/AnalyticsEvents.h"
+#include "core/IAds.h"
+#include "core/IBootScreen.h"
+#include "core/INetworkPopup.h"
+#include "core/IReminderScheduler.h"
+#include "core/IUpdateOffer.h"
+#include "core/TextPick.h"
+#include "core/VersionNumber.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/AssetFiles.h"
+#include "engine/render/Texture.h"
+#include "engine/services/HttpClient.h"
 
 namespace game {
 
 engine::Ref<RemoteConfigManager> RemoteConfigManager::Instance;
+std::string RemoteConfigManager::appVersion = VersionNumber::kBuild;
+
+namespace {
+
+constexpr int kPictureLimit = 4096;         // pixels a side
+constexpr size_t kPictureBytes = 4u << 20;  // a downloaded picture's size cap
+constexpr size_t kShopRowsRead = 5;         // rows 0..4 have fixed roles
+
+// Runs one step of InItData; a step that throws is logged and the next one still runs.
+void Step(const char* name, const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    engine::log::Warn("Setting up from the tuning document: {}: {}", name, e.what());
+  }
+}
+
+// The width and height a PNG's header announces, or nothing for another kind of file.
+bool PngSize(const std::string& bytes, uint32_t& w, uint32_t& h) {
+  static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 24 || bytes.compare(0, 8, reinterpret_cast<const char*>(kSig), 8) != 0) return false;
+  auto be = [&](size_t at) {
+    return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+           (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+  };
+  w = be(16);
+  h = be(20);
+  return true;
+}
+
+// A list shorter than the game reads keeps the one in force (one line naming the key).
+template <class T>
+void KeepIfShort(std::vector<T>& list, const std::vector<T>& inForce, size_t need, const std::string& label,
+                 const char* key) {
+  if (list.size() >= need) return;
+  engine::log::Warn("{}: /{}: {} entries where the game reads {}; the {} in force stay", label, key,
+                    list.size(), need, inForce.size());
+  list = inForce;
+}
+
+}  // namespace
 
 void RemoteConfigManager::DeclareFields(engine::Fields<RemoteConfigManager>& f) {
   f("jsnData", &RemoteConfigManager::jsnData);
@@ -17,6 +75,14 @@ void RemoteConfigManager::DeclareFields(engine::Fields<RemoteConfigManager>& f) 
   f("buyLivesValue", &RemoteConfigManager::buyLivesValue);
   f("buyDartValue", &RemoteConfigManager::buyDartValue);
   f("isDownloaded", &RemoteConfigManager::isDownloaded);
+  f("inAppPromoTitle", &RemoteConfigManager::inAppPromoTitle);
+  f("inAppPromoImageURL", &RemoteConfigManager::inAppPromoImageURL);
+  f("appOpenURL", &RemoteConfigManager::appOpenURL);
+}
+
+void RemoteConfigManager::DeclareMethods(engine::Methods<RemoteConfigManager>& m) {
+  m("InItData", &RemoteConfigManager::InItData);
+  m("LoadScene", &RemoteConfigManager::LoadScene);
 }
 
 void RemoteConfigManager::OnCreate() {
@@ -28,10 +94,205 @@ void RemoteConfigManager::OnCreate() {
   engine::KeepAcrossScenes(object());
   // The document always starts as the built-in file; a fetched one is laid over it later.
   jsnData = BuiltIn();
+  engine::Ref<RemoteConfigManager> self(this);
+  subscription_ = engine::RemoteConfig::Service().Subscribe([self](engine::ConfigOrigin origin) {
+    if (RemoteConfigManager* m = self.get()) m->ApplyRemoteSettings(origin);
+  });
+  FetchSettings();
+}
+
+void RemoteConfigManager::OnDestroy() {
+  if (subscription_) engine::RemoteConfig::Service().Unsubscribe(subscription_);
+  subscription_ = 0;
+}
+
+void RemoteConfigManager::OnPhysicsStep() {
+  bool reachable = reachability ? reachability() : true;
+  if (!reachable)
+    if (INetworkPopup* popup = engine::FindFirst<INetworkPopup>(true)) popup->OpenWindow();
+  networkAvailabilty_ = reachable;
+}
+
+void RemoteConfigManager::LoadScene() {
+  StartRoutine(LoadSceneCo());
+}
+
+engine::Routine RemoteConfigManager::LoadSceneCo() {
+  co_await engine::WaitSeconds(2.0f);
+  if (IBootScreen* boot = engine::FindFirst<IBootScreen>()) boot->EndBootFromRemote();
+}
+
+void RemoteConfigManager::FetchSettings() {
+  auto& service = engine::RemoteConfig::Service();
+  service.SetEnvironmentID(IsDevelopment ? Enviournment_Development : Enviournment_Production);
+  service.FetchConfigs(engine::Json::object(), engine::Json::object());
+}
+
+void RemoteConfigManager::ApplyRemoteSettings(engine::ConfigOrigin origin) {
+  auto& service = engine::RemoteConfig::Service();
+  if (origin == engine::ConfigOrigin::Remote) {
+    ApplyDocumentText(service.GetJson(kDocumentKey, "{}"), "the fetched tuning document");
+  } else {
+    if (AnalyticsEvents* a = AnalyticsEvents::Instance.get()) a->DataNotLoadEvent();
+    engine::log::Error("Data Not Loaded");
+    // Offline the game still sets itself up, on the document kept from the last fetch when there
+    // is one, else on the built-in one.
+    if (origin == engine::ConfigOrigin::Cached)
+      ApplyDocumentText(service.GetJson(kDocumentKey, "{}"), "the tuning document kept from an earlier run");
+  }
+  CallLater("InItData", 0.2f);
+}
+
+void RemoteConfigManager::InItData() {
+  const JsonDatasClass& doc = jsnData;
+  Step("share picture", [&] { GetImage(doc.ShareButton.imageURL); });
+  Step("promotion", [&] {
+    const auto& p = doc.InGame_Promotion;
+    size_t n = std::min({p.Title.size(), p.ImageURL.size(), p.OpenURL.size()});
+    if (n == 0) {
+      engine::log::Warn("The tuning document has no promotion; none is shown");
+      return;
+    }
+    size_t a = TextPick::Index(n);
+    inAppPromoTitle = p.Title[a];
+    inAppPromoImageURL = p.ImageURL[a];
+    appOpenURL = p.OpenURL[a];
+    GetAppPromoImage(inAppPromoImageURL);
+  });
+  Step("update offer", [&] {
+    IUpdateOffer* offer = engine::FindFirst<IUpdateOffer>(true);
+    auto below = [&](float documentVersion) {
+      return VersionNumber::Less(appVersion, VersionNumber::FromNumber(documentVersion)).value_or(false);
+    };
+    if (doc.FixUpdateVersion.active && below(doc.FixUpdateVersion.OlderVersion_Code)) {
+      if (offer) offer->OfferUpdate(true);
+    } else if (doc.Show_Update && below(doc.Game_Version) && !isAlreadyOpen) {
+      isAlreadyOpen = true;
+      if (offer) offer->OfferUpdate(false);
+    }
+  });
+  Step("prices", [&] {
+    if (doc.ShopItem.size() < kShopRowsRead) {
+      engine::log::Warn("The tuning document has {} shop rows; the coin prices stay {} and {}",
+                        doc.ShopItem.size(), buyLivePrice, buyDartPrice);
+      return;
+    }
+    buyLivePrice = ParsePrice(doc.ShopItem[3].price);
+    buyDartPrice = ParsePrice(doc.ShopItem[4].price);
+  });
+  Step("reminder", [&] {
+    const auto& r = doc.BrannocNotification;
+    if (!r.active || r.Title.empty() || r.DescriptionText.empty() || isAlreadySend) return;
+    isAlreadySend = true;
+    if (IReminderScheduler* s = engine::FindFirst<IReminderScheduler>(true)) s->createNotification();
+  });
+  Step("ads", [&] {
+    if (IAds* ads = engine::FindFirst<IAds>(true)) ads->InitializeAds();
+  });
+  Step("boot ending", [&] {
+    if (NetworkAvailabilty() && !isPopup) LoadScene();
+  });
+}
+
+int RemoteConfigManager::ParsePrice(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return 0;
+  return value;
+}
+
+void RemoteConfigManager::GetImage(const std::string& url) {
+  DownloadPicture(url, &RemoteConfigManager::shareImageTex);
+}
+
+void RemoteConfigManager::GetAppPromoImage(const std::string& url) {
+  DownloadPicture(url, &RemoteConfigManager::appPromoOpenImage);
+}
+
+void RemoteConfigManager::DownloadPicture(const std::string& url,
+                                          std::shared_ptr<engine::Texture> RemoteConfigManager::*slot) {
+  if (url.empty()) return;  // the document names no picture
+  if (std::string why = engine::HttpClient::CheckAddress(url, false); !why.empty()) {
+    engine::log::Warn("Data is not loaded: {}: {}", url, why);
+    return;
+  }
+  engine::HttpRequest request;
+  request.url = url;
+  request.maxBytes = kPictureBytes;
+  engine::Ref<RemoteConfigManager> self(this);
+  engine::HttpClient::Shared().Get(request, [self, slot, url](const engine::HttpResponse& r) {
+    RemoteConfigManager* m = self.get();
+    if (!m) return;
+    if (!r.ok) {
+      engine::log::Warn("Data is not loaded: {}: {}", url, r.error);
+      return;
+    }
+    uint32_t w = 0, h = 0;
+    if (PngSize(r.body, w, h) && (w > kPictureLimit || h > kPictureLimit)) {
+      engine::log::Warn("Data is not loaded: {}: a picture of {}x{} pixels (at most {} a side)", url, w, h,
+                        kPictureLimit);
+      return;
+    }
+    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(r.body.data(), static_cast<int>(r.body.size())), 1);
+    if (!s) {
+      engine::log::Warn("Data is not loaded: {}: not a picture ({})", url, IMG_GetError());
+      return;
+    }
+    if (s->w > kPictureLimit || s->h > kPictureLimit) {
+      engine::log::Warn("Data is not loaded: {}: a picture of {}x{} pixels", url, s->w, s->h);
+      SDL_FreeSurface(s);
+      return;
+    }
+    m->*slot = engine::Texture::FromSurface(s, url);
+  });
 }
 
 bool RemoteConfigManager::ApplyDocument(const engine::Json& j, const std::string& label) {
-  return jsnData.Overlay(j, label);
+  const JsonDatasClass inForce = jsnData;
+  bool ok = jsnData.Overlay(j, label);
+  // Readers index these lists by position; a shorter list would be read past its end.
+  const JsonDatasClass& builtIn = BuiltIn();
+  KeepIfShort(jsnData.ShopItem, inForce.ShopItem, kShopRowsRead, label, "ShopItem");
+  auto& u = jsnData.UpgradeItem;
+  const auto& bu = builtIn.UpgradeItem;
+  const auto& fu = inForce.UpgradeItem;
+  KeepIfShort(u.swordpower_price, fu.swordpower_price, bu.swordpower_price.size(), label,
+              "UpgradeItem/swordpower_price");
+  KeepIfShort(u.swordpower_value, fu.swordpower_value, bu.swordpower_value.size(), label,
+              "UpgradeItem/swordpower_value");
+  KeepIfShort(u.dartpower_price, fu.dartpower_price, bu.dartpower_price.size(), label,
+              "UpgradeItem/dartpower_price");
+  KeepIfShort(u.dartpower_value, fu.dartpower_value, bu.dartpower_value.size(), label,
+              "UpgradeItem/dartpower_value");
+  KeepIfShort(u.dartholder_price, fu.dartholder_price, bu.dartholder_price.size(), label,
+              "UpgradeItem/dartholder_price");
+  KeepIfShort(u.dartholder_value, fu.dartholder_value, bu.dartholder_value.size(), label,
+              "UpgradeItem/dartholder_value");
+  KeepIfShort(u.doggerecharge_price, fu.doggerecharge_price, bu.doggerecharge_price.size(), label,
+              "UpgradeItem/doggerecharge_price");
+  KeepIfShort(u.doggerecharge_value, fu.doggerecharge_value, bu.doggerecharge_value.size(), label,
+              "UpgradeItem/doggerecharge_value");
+  KeepIfShort(u.life_price, fu.life_price, bu.life_price.size(), label, "UpgradeItem/life_price");
+  KeepIfShort(u.life_value, fu.life_value, bu.life_value.size(), label, "UpgradeItem/life_value");
+  auto& p = jsnData.InGame_Promotion;
+  KeepIfShort(p.Title, inForce.InGame_Promotion.Title, 1, label, "InGame_Promotion/Title");
+  KeepIfShort(p.ImageURL, inForce.InGame_Promotion.ImageURL, 1, label, "InGame_Promotion/ImageURL");
+  KeepIfShort(p.OpenURL, inForce.InGame_Promotion.OpenURL, 1, label, "InGame_Promotion/OpenURL");
+  auto& n = jsnData.BrannocNotification;
+  KeepIfShort(n.Title, inForce.BrannocNotification.Title, 1, label, "BrannocNotification/Title");
+  KeepIfShort(n.DescriptionText, inForce.BrannocNotification.DescriptionText, 1, label,
+              "BrannocNotification/DescriptionText");
+  return ok;
+}
+
+bool RemoteConfigManager::ApplyDocumentText(const std::string& text, const std::string& label) {
+  engine::Json j = engine::Json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    engine::log::Warn("{}: the tuning document is not JSON; the values in force stay", label);
+    return false;
+  }
+  return ApplyDocument(j, label);
 }
 
 JsonDatasClass RemoteConfigManager::LoadBuiltIn() {

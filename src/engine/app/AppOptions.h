@@ -25,6 +25,8 @@ struct AppOptions {
   bool stats = false;       // --stats
   std::string recordFile;   // --record FILE
   bool debugDraw = false;   // --debug-draw
+  bool showReminder = false;          // --show-reminder: the reminder timer's run
+  bool openedByNotification = false;  // --opened-by-notification
 };
 
 }  // namespace engine

@@ -83,7 +83,8 @@ sd_bus* DesktopNotifications::SessionBus() {
     return nullptr;
   }
   bus_ = bus;
-  sd_bus_match_signal(bus_, &actionSlot_, nullptr, kNotifyPath, kNotifyName, "ActionInvoked", &OnAction, this);
+  sd_bus_match_signal(bus_, &actionSlot_, nullptr, kNotifyPath, kNotifyName, "ActionInvoked", &OnAction,
+                      this);
   sd_bus_match_signal(bus_, &closedSlot_, nullptr, kNotifyPath, kNotifyName, "NotificationClosed", &OnClosed,
                       this);
   return bus_;
@@ -129,7 +130,8 @@ bool DesktopNotifications::Show(const std::string& title, const std::string& tex
   std::string icon = AssetFiles::Resolve("sprites/icon.png");
   if (!AssetFiles::Exists(icon)) icon.clear();
   if (r >= 0)
-    r = sd_bus_message_append(m, "susss", "Scrollbound", uint32_t{0}, icon.c_str(), title.c_str(), text.c_str());
+    r = sd_bus_message_append(m, "susss", "Scrollbound", uint32_t{0}, icon.c_str(), title.c_str(),
+                              text.c_str());
   if (r >= 0) r = sd_bus_message_append(m, "as", 2, "default", "Open");
   if (r >= 0) r = sd_bus_message_append(m, "a{sv}", 1, "urgency", "y", urgency);
   if (r >= 0) r = sd_bus_message_append(m, "i", int32_t{-1});
@@ -150,7 +152,8 @@ void DesktopNotifications::CancelAllDisplayedNotifications() {
   for (uint32_t id : shown_) {
     if (!bus) break;
     sd_bus_error error = SD_BUS_ERROR_NULL;
-    sd_bus_call_method(bus, kNotifyName, kNotifyPath, kNotifyName, "CloseNotification", &error, nullptr, "u", id);
+    sd_bus_call_method(bus, kNotifyName, kNotifyPath, kNotifyName, "CloseNotification", &error, nullptr, "u",
+                       id);
     sd_bus_error_free(&error);
   }
   shown_.clear();
@@ -306,7 +309,8 @@ void DesktopNotifications::StopUserTimer() {
   for (const char* unit : {kTimerUnit, kServiceUnit}) {
     sd_bus_error error = SD_BUS_ERROR_NULL;
     sd_bus_call_method(bus, "org.freedesktop.systemd1", "/org/freedesktop/systemd1",
-                       "org.freedesktop.systemd1.Manager", "StopUnit", &error, nullptr, "ss", unit, "replace");
+                       "org.freedesktop.systemd1.Manager", "StopUnit", &error, nullptr, "ss", unit,
+                       "replace");
     sd_bus_error_free(&error);
   }
   sd_bus_flush_close_unref(bus);

@@ -17,7 +17,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/INotifications.h"
 
-
 namespace engine {
 
 class DesktopNotifications : public INotifications, public System {
@@ -30,9 +29,9 @@ class DesktopNotifications : public INotifications, public System {
 
   struct Options {
     std::filesystem::path dataFolder;
-    std::string executable;            // the game, run by the timer and when a reminder is opened
+    std::string executable;  // the game, run by the timer and when a reminder is opened
     bool openedFromNotification = false;
-    std::string sessionBusAddress;     // empty: the session bus of the environment
+    std::string sessionBusAddress;  // empty: the session bus of the environment
     bool useUserTimer = true;
   };
 

@@ -25,9 +25,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-  bool ok = false;   // a 2xx answer (or a read file) whose whole body is within the cap
-  long status = 0;   // the last HTTP status (0: no answer, or a file)
-  std::string body;  // empty unless ok
+  bool ok = false;    // a 2xx answer (or a read file) whose whole body is within the cap
+  long status = 0;    // the last HTTP status (0: no answer, or a file)
+  std::string body;   // empty unless ok
   std::string error;  // why it failed, for one log line
 };
 

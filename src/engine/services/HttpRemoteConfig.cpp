@@ -81,7 +81,8 @@ const char* ConfigOriginName(ConfigOrigin origin) {
   return "?";
 }
 
-HttpRemoteConfig::HttpRemoteConfig(RemoteConfigSource source, std::filesystem::path cacheFile, HttpClient& client)
+HttpRemoteConfig::HttpRemoteConfig(RemoteConfigSource source, std::filesystem::path cacheFile,
+                                   HttpClient& client)
     : source_(std::move(source)), cacheFile_(std::move(cacheFile)), client_(client) {}
 
 int HttpRemoteConfig::Subscribe(FetchCompleted handler) {
@@ -157,7 +158,8 @@ void HttpRemoteConfig::UseOffline(const std::string& why) {
     if (std::string bad = Validate(text, cached); bad.empty())
       haveCache = true;
     else
-      log::Warn("{}: the kept remote configuration is unusable ({}); it is ignored", cacheFile_.string(), bad);
+      log::Warn("{}: the kept remote configuration is unusable ({}); it is ignored", cacheFile_.string(),
+                bad);
   }
   if (!why.empty())
     log::Warn("Remote configuration from {} (address from {}): {}; {}", source_.url, source_.from, why,

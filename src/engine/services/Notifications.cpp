@@ -11,7 +11,9 @@ class NoNotifications : public INotifications {
   void RegisterChannel(const NotificationChannel&) override {}
   bool OpenedFromNotification() const override { return false; }
   int SendNotification(const Notification&, const std::string&, int) override { return -1; }
-  NotificationStatus CheckScheduledNotificationStatus(int) const override { return NotificationStatus::Unknown; }
+  NotificationStatus CheckScheduledNotificationStatus(int) const override {
+    return NotificationStatus::Unknown;
+  }
   void CancelNotification(int) override {}
   void SetOpenedHandler(std::function<void()>) override {}
 };

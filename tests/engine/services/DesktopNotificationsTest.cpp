@@ -60,7 +60,8 @@ class NotificationServer {
   void Run() {
     static const sd_bus_vtable vtable[] = {
         SD_BUS_VTABLE_START(0),
-        SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", &NotificationServer::Notify, SD_BUS_VTABLE_UNPRIVILEGED),
+        SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", &NotificationServer::Notify,
+                      SD_BUS_VTABLE_UNPRIVILEGED),
         SD_BUS_METHOD("CloseNotification", "u", "", &NotificationServer::Close, SD_BUS_VTABLE_UNPRIVILEGED),
         SD_BUS_VTABLE_END};
     sd_bus* bus = nullptr;
@@ -109,9 +110,10 @@ class DesktopNotificationsTest : public ::testing::Test {
     fs::create_directories(dir / "data");
     std::string socket = (dir / "bus").string();
     address = "unix:path=" + socket;
-    daemon = engine::SpawnProcess({"/usr/bin/dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                   "--address=" + address});
-    for (int i = 0; i < 500 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    daemon = engine::SpawnProcess(
+        {"/usr/bin/dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + address});
+    for (int i = 0; i < 500 && !fs::exists(socket); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(socket)) << "no private bus";
     server = std::make_unique<NotificationServer>(address);
     ASSERT_TRUE(server->ready());
@@ -216,8 +218,9 @@ TEST_F(DesktopNotificationsTest, TheTimerRunsTheGameAsAnArgumentList) {
   auto o = Options();
   o.dataFolder = dir / "my data; rm -rf ~";
   DesktopNotifications n(o);
-  EXPECT_EQ(n.ReminderCommand(), (std::vector<std::string>{"/opt/scrollbound/bin/scrollbound", "--show-reminder",
-                                                           "--data-dir", (dir / "my data; rm -rf ~").string()}));
+  EXPECT_EQ(n.ReminderCommand(),
+            (std::vector<std::string>{"/opt/scrollbound/bin/scrollbound", "--show-reminder", "--data-dir",
+                                      (dir / "my data; rm -rf ~").string()}));
   EXPECT_EQ(n.OpenGameCommand()[1], "--opened-by-notification");
   EXPECT_EQ(DesktopNotifications::CalendarTime(Clock::from_time_t(1798275600)), "2026-12-26 09:00:00 UTC");
 }

@@ -40,9 +40,8 @@ class HttpClientTest : public ::testing::Test {
         return true;
       });
     });
-    s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("file:///etc/hostname");
-    });
+    s.Get("/to-file",
+          [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     s.Get("/to-doc", [this](const httplib::Request&, httplib::Response& res) {
       res.set_redirect(server.Url("/doc.json"));
     });

@@ -26,8 +26,9 @@ std::string ReadFile(const fs::path& p) {
 class HttpRemoteConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("sb_remote_config_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir =
+        fs::temp_directory_path() /
+        ("sb_remote_config_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto route = [this](const char* path, int status, std::string body) {
@@ -187,7 +188,8 @@ TEST_F(HttpRemoteConfigTest, AddressFromTheCommandLineOrTheServicesFile) {
   // and the key; no address, the default limits.
   world.logs().Clear();
   s = RemoteConfigSource::Resolve(
-      "", services(R"({"remoteConfig": {"url": "file:///etc/passwd", "timeoutSeconds": -1, "maxBytes": "big"}})"));
+      "", services(
+              R"({"remoteConfig": {"url": "file:///etc/passwd", "timeoutSeconds": -1, "maxBytes": "big"}})"));
   EXPECT_TRUE(s.url.empty());
   EXPECT_EQ(s.timeoutMs, 10000);
   EXPECT_EQ(s.maxBytes, 1u << 20);
