@@ -183,44 +183,140 @@ std::vector<MapBuilder::Property> MapBuilder::Properties(const Json& owner, cons
   return GatherListItems(std::move(out));
 }
 
+namespace {
+
+// One step of a property path after its first list index: a list item or a record member.
+struct PathStep {
+  bool item = false;
+  int index = 0;
+  std::string key;
+};
+
+// Reads "[N]" steps and ".member" steps; false when the text is no such path.
+bool ParseSteps(std::string_view text, std::vector<PathStep>& out, bool& badIndex) {
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '[') {
+      size_t close = text.find(']', i);
+      if (close == std::string_view::npos) return false;
+      std::string_view digits = text.substr(i + 1, close - i - 1);
+      if (digits.empty() || digits.size() > 4 ||
+          !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        badIndex = true;
+        return false;
+      }
+      out.push_back({true, std::stoi(std::string(digits)), {}});
+      i = close + 1;
+    } else if (text[i] == '.') {
+      size_t e = text.find_first_of(".[]", i + 1);
+      if (e == std::string_view::npos) e = text.size();
+      if (e == i + 1 || (e < text.size() && text[e] == ']')) return false;
+      out.push_back({false, 0, std::string(text.substr(i + 1, e - i - 1))});
+      i = e;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// While items are gathered, a list is an object keyed by item number in brackets ("[0]") so that
+// items may come in any order; a value being built is marked so that a plain value given for the
+// same place is told apart.
+const char* kListMark = "\x01list";
+
+}  // namespace
+
 std::vector<MapBuilder::Property> MapBuilder::GatherListItems(std::vector<Property> props) {
-  // The editor has no list properties; "targets[0]", "targets[1]" ... become one list "targets".
+  // The editor has no list properties: "targets[0]", "targets[1]" ... become one list "targets",
+  // and an item may itself be a record with lists of its own ("groups[0].members[1]").
   std::vector<Property> out;
-  std::map<std::string, std::map<int, Json>> lists;
-  std::map<std::string, size_t> firstIndex;
+  Json lists = Json::object();               // base name -> list being built
+  std::map<std::string, size_t> firstIndex;  // list path -> first property that named it
+  std::vector<std::string> order;            // base names in order of appearance
   for (Property& p : props) {
-    size_t open = p.name.rfind('[');
-    if (open == std::string::npos || p.name.back() != ']' || open == 0) {
+    size_t open = p.name.find('[');
+    if (open == std::string::npos || open == 0) {
       out.push_back(std::move(p));
       continue;
     }
-    std::string digits = p.name.substr(open + 1, p.name.size() - open - 2);
-    bool number = !digits.empty() && digits.size() <= 4 &&
-                  std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     PathPush pi(ctx_, std::to_string(p.index));
-    if (!number) {
-      ctx_.Warn("a list item is named \"field[N]\" with N a number");
+    std::string base = p.name.substr(0, open);
+    std::vector<PathStep> steps;
+    bool badIndex = false;
+    if (!ParseSteps(std::string_view(p.name).substr(open), steps, badIndex)) {
+      ctx_.Warn(badIndex ? "a list item is named \"field[N]\" with N a number"
+                         : "property \"" + p.name + "\" is not a field path like \"field[N].member[M]\"");
       continue;
     }
-    std::string base = p.name.substr(0, open);
-    if (!firstIndex.contains(base)) firstIndex[base] = p.index;
-    if (!lists[base].emplace(std::stoi(digits), std::move(p.value)).second)
-      ctx_.Warn("list item \"" + p.name + "\" is given twice");
-  }
-  for (auto& [base, items] : lists) {
-    Json list = Json::array();
-    int expected = 0;
-    for (auto& [k, v] : items) {
-      if (k != expected) {
-        PathPush pi(ctx_, std::to_string(firstIndex[base]));
-        ctx_.Warn("list \"" + base + "\" has no item " + std::to_string(expected) + "; it ends there");
+    if (!lists.contains(base)) {
+      lists[base] = Json{{kListMark, true}};
+      order.push_back(base);
+    }
+    // Walk down, making lists and records on the way; the last step takes the value.
+    Json* node = &lists[base];
+    std::string where = base;
+    bool ok = true;
+    for (size_t k = 0; k < steps.size() && ok; ++k) {
+      const PathStep& st = steps[k];
+      const bool last = k + 1 == steps.size();
+      std::string key = st.item ? "[" + std::to_string(st.index) + "]" : st.key;
+      if (st.item) firstIndex.emplace(where, p.index);
+      where += st.item ? key : "." + key;
+      const bool wantList = !last && steps[k + 1].item;
+      if (last) {
+        if (node->contains(key)) {
+          ctx_.Warn("list item \"" + p.name + "\" is given twice");
+          ok = false;
+        } else {
+          (*node)[key] = std::move(p.value);
+        }
         break;
       }
-      list.push_back(std::move(v));
-      ++expected;
+      if (!node->contains(key)) {
+        (*node)[key] = wantList ? Json{{kListMark, true}} : Json{{"\x01record", true}};
+      } else {
+        const Json& have = (*node)[key];
+        const bool isList = have.is_object() && have.contains(kListMark);
+        const bool isRecord = have.is_object() && have.contains("\x01record");
+        if ((wantList && !isList) || (!wantList && !isRecord)) {
+          ctx_.Warn("property \"" + p.name + "\" does not fit \"" + where + "\" as given before");
+          ok = false;
+          break;
+        }
+      }
+      node = &(*node)[key];
     }
-    out.push_back({base, std::move(list), firstIndex[base]});
   }
+  // Lists become arrays in item order; a missing item ends its list there.
+  std::function<Json(Json&, const std::string&)> finish = [&](Json& v, const std::string& path) -> Json {
+    if (!v.is_object()) return std::move(v);
+    if (v.contains(kListMark)) {
+      std::map<int, std::string> items;
+      for (auto& [k, _] : v.items())
+        if (k != kListMark) items.emplace(std::stoi(k.substr(1)), k);
+      Json list = Json::array();
+      int expected = 0;
+      for (auto& [n, k] : items) {
+        if (n != expected) {
+          PathPush pi(ctx_, std::to_string(firstIndex.count(path) ? firstIndex[path] : 0));
+          ctx_.Warn("list \"" + path + "\" has no item " + std::to_string(expected) + "; it ends there");
+          break;
+        }
+        list.push_back(finish(v[k], path + k));
+        ++expected;
+      }
+      return list;
+    }
+    if (v.contains("\x01record")) {
+      Json rec = Json::object();
+      for (auto& [k, item] : v.items())
+        if (k != "\x01record") rec[k] = finish(item, path + "." + k);
+      return rec;
+    }
+    return std::move(v);
+  };
+  for (const std::string& base : order) out.push_back({base, finish(lists[base], base), firstIndex[base]});
   return out;
 }
 

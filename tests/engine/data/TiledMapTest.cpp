@@ -247,6 +247,31 @@ const BadMap kBadMaps[] = {
          "properties": [{"name": "Everything.list[0]", "type": "float", "value": 1},
                         {"name": "Everything.list[2]", "type": "float", "value": 3}]}]}])",
      "bad.tmj: /layers/0/objects/0/properties/0: list \"Everything.list\" has no item 1"},
+    {"nested list with a gap", kTileset,
+     R"([{"type": "objectgroup", "name": "O", "objects": [{"id": 1, "type": "Everything",
+         "properties": [{"name": "Everything.records[0].hp", "type": "int", "value": 1},
+                        {"name": "Everything.records[0].levels[1]", "type": "int", "value": 3}]}]}])",
+     "bad.tmj: /layers/0/objects/0/properties/1: list \"Everything.records[0].levels\" has no item 0"},
+    {"nested item not numbered", kTileset,
+     R"([{"type": "objectgroup", "name": "O", "objects": [{"id": 1, "type": "Everything",
+         "properties": [{"name": "Everything.records[0].levels[one]", "type": "int", "value": 1}]}]}])",
+     "bad.tmj: /layers/0/objects/0/properties/0: a list item is named \"field[N]\""},
+    {"broken path", kTileset,
+     R"([{"type": "objectgroup", "name": "O", "objects": [{"id": 1, "type": "Everything",
+         "properties": [{"name": "Everything.list[0]", "type": "float", "value": 1},
+                        {"name": "Everything.records[0]..hp", "type": "int", "value": 1}]}]}])",
+     "bad.tmj: /layers/0/objects/0/properties/1: property \"Everything.records[0]..hp\" is not a field path"},
+    {"item both value and record", kTileset,
+     R"([{"type": "objectgroup", "name": "O", "objects": [{"id": 1, "type": "Everything",
+         "properties": [{"name": "Everything.records[0].hp", "type": "int", "value": 1},
+                        {"name": "Everything.records[0].hp.x", "type": "int", "value": 2}]}]}])",
+     "bad.tmj: /layers/0/objects/0/properties/1: property \"Everything.records[0].hp.x\" does not fit"},
+    {"nested item twice", kTileset,
+     R"([{"type": "objectgroup", "name": "O", "objects": [{"id": 1, "type": "Everything",
+         "properties": [{"name": "Everything.records[0].levels[0]", "type": "int", "value": 1},
+                        {"name": "Everything.records[0].levels[0]", "type": "int", "value": 2}]}]}])",
+     "bad.tmj: /layers/0/objects/0/properties/1: list item \"Everything.records[0].levels[0]\" is given "
+     "twice"},
     {"base64 without encoding", kTileset,
      R"([{"type": "tilelayer", "name": "G", "width": 2, "height": 1, "data": "AQAAAA=="}])",
      "bad.tmj: /layers/0/data: tile data as text needs"},
@@ -338,6 +363,33 @@ TEST_F(Tiled, ListItemsGatherIntoOneListInOrder) {
   EXPECT_EQ(e->targets[0].get(), level->Find("O/First"));
   EXPECT_EQ(e->targets[1].get(), level->Find("O/Second"));
   EXPECT_EQ(e->list, std::vector<float>{4.5f});
+}
+
+// A list item may be a record holding lists of its own (the groups of an ambush, each a list of
+// enemies), written member by member in any order.
+TEST_F(Tiled, ListsInsideListItemsGatherToo) {
+  std::string text = R"({"width": 4, "height": 2, "layers": [{"type": "objectgroup", "name": "O", "objects": [
+    {"id": 1, "name": "Zone", "type": "Everything", "properties": [
+      {"name": "Everything.records[1].levels[0]", "type": "int", "value": 7},
+      {"name": "Everything.records[0].levels[1]", "type": "int", "value": 5},
+      {"name": "Everything.records[0].home", "type": "object", "value": 3},
+      {"name": "Everything.records[0].levels[0]", "type": "int", "value": 4},
+      {"name": "Everything.records[1].hp", "type": "int", "value": 99},
+      {"name": "Everything.targets[0]", "type": "object", "value": 2}]},
+    {"id": 2, "name": "First", "x": 0, "y": 0},
+    {"id": 3, "name": "Home", "x": 32, "y": 0}]}]})";
+  SceneObject* level = TiledMap::FromText(text, "nested.tmj");
+  ASSERT_NE(level, nullptr);
+  for (auto& l : world.logs().Lines()) ADD_FAILURE() << l.text;
+  auto* e = level->Find("O/Zone")->Get<Everything>();
+  ASSERT_EQ(e->records.size(), 2u);
+  EXPECT_EQ(e->records[0].levels, (std::vector<int>{4, 5}));
+  EXPECT_EQ(e->records[0].home.get(), level->Find("O/Home"));
+  EXPECT_EQ(e->records[0].hp, 10);  // not given: the default
+  EXPECT_EQ(e->records[1].levels, std::vector<int>{7});
+  EXPECT_EQ(e->records[1].hp, 99);
+  ASSERT_EQ(e->targets.size(), 1u);
+  EXPECT_EQ(e->targets[0].get(), level->Find("O/First"));
 }
 
 }  // namespace
