@@ -32,6 +32,7 @@ void RegisterAllTypes() {
   RegisterLevelTypes();
   RegisterTrapTypes();
   RegisterServiceTypes();
+  RegisterWaveTypes();
 }
 
 namespace {

@@ -15,3 +15,4 @@ void RegisterLevelObjectTypes();
 void RegisterLevelTypes();
 void RegisterTrapTypes();
 void RegisterServiceTypes();
+void RegisterWaveTypes();
