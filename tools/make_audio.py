@@ -2,7 +2,7 @@
 
 Writes 22.05 kHz mono 16-bit WAV files:
   assets/audio/sfx/<name>.wav   one file per action (see SFX below)
-  assets/audio/music/<name>.wav forest, desert, ice (one loop per world) and menu
+  assets/audio/music/<name>.wav forest, desert, ice (one loop per world), menu and map
 
 Instruments are chip-style: square waves with a duty cycle, triangle, sine, and noise, shaped by
 envelopes, pitch sweeps and a one-pole filter. Music is a 16th-note step sequence (lead, arpeggio,
@@ -439,6 +439,14 @@ def sfx_jingle():
     return fade(mix(mel, bass), 0, 0.15)
 
 
+def sfx_menu_open():
+    """The main menu's welcome the first time it opens: a rising arpeggio under a bell."""
+    mel = seq([("C5", 0.08), ("E5", 0.08), ("G5", 0.08), ("C6", 0.3)], "square", 0.25, 0.3, decay=0.2)
+    bell = tone(0.6, n2f(nn("G6")), kind="triangle", vol=0.25, attack=0.005, decay=0.4)
+    bass = seq([("C3", 0.24), ("G3", 0.3)], "triangle", vol=0.45, decay=0.25)
+    return fade(mix(mel, (bell, 0.24), bass), 0, 0.12)
+
+
 def sfx_switch():
     return mix(tone(0.05, 900, 600, "square", 0.5, 0.35, decay=0.02),
                (tone(0.06, 1400, 1100, "square", 0.5, 0.3, decay=0.02), 0.05))
@@ -454,7 +462,7 @@ SFX = {
     "jump": sfx_jump, "double_jump": sfx_double_jump, "land": sfx_land, "land_heavy": sfx_land_heavy,
     "wall_slide": sfx_wall_slide, "dodge": sfx_dodge, "sword1": lambda: sfx_sword(1), "sword2": lambda: sfx_sword(2),
     "dart_throw": sfx_dart_throw, "power_dart": sfx_power_dart, "hit": sfx_hit, "hurt": sfx_hurt, "death": sfx_death,
-    "coin": sfx_coin, "scroll": sfx_scroll, "key": sfx_key, "heart": sfx_heart, "gate_open": sfx_gate_open,
+    "menu_open": sfx_menu_open, "coin": sfx_coin, "scroll": sfx_scroll, "key": sfx_key, "heart": sfx_heart, "gate_open": sfx_gate_open,
     "spring": sfx_spring, "checkpoint": sfx_checkpoint, "click": sfx_click, "pause": sfx_pause,
     "continue": sfx_continue, "game_over": sfx_game_over, "finish": sfx_finish, "explosion": sfx_explosion,
     "enemy_hit": sfx_enemy_hit, "enemy_death": sfx_enemy_death, "respawn": sfx_respawn, "powerup": sfx_powerup,
@@ -588,6 +596,9 @@ SONGS = {
     "ice": dict(bpm=92, root=nn("E3"), scale=(0, 2, 3, 5, 7, 8, 10), bars=4, seed=37,
                 chords=[(0, "min7"), (-4, "maj7"), (-7, "maj"), (-2, "dom7")],
                 phrase="AB", lead_range=(nn("B4"), nn("B5")), duty=0.5, drums="soft", bell=True),
+    "map": dict(bpm=112, root=nn("F3"), scale=(0, 2, 4, 5, 7, 9, 10), bars=4, seed=17,
+                chords=[(0, "maj"), (5, "maj"), (-2, "maj"), (0, "maj")],
+                phrase="ABAB", lead_range=(nn("C5"), nn("C6")), duty=0.25, drums="light", bell=False),
     "menu": dict(bpm=96, root=nn("C4"), scale=(0, 2, 4, 5, 7, 9, 11), bars=4, seed=5,
                  chords=[(0, "maj7"), (-3, "min7"), (5, "maj7"), (7, "dom7")],
                  phrase="ABAC", lead_range=(nn("E5"), nn("E6")), duty=0.25, drums="light", bell=True),

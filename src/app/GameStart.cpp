@@ -6,6 +6,8 @@
 #include "engine/app/SceneManager.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/services/DesktopNotifications.h"
 #include "engine/services/FileAnalytics.h"
@@ -33,10 +35,10 @@ void RegisterAllTypes() {
   RegisterTrapTypes();
   RegisterServiceTypes();
   RegisterWaveTypes();
+  RegisterMenuTypes();
 }
 
 namespace {
-constexpr int kFirstLevel = 1;
 
 std::string ExecutablePath() {
   std::error_code ec;
@@ -69,6 +71,32 @@ int RunReminderMode(const engine::AppOptions& options) {
   return engine::DesktopNotifications::RunReminderMode(NotificationOptions(options));
 }
 
+namespace {
+
+// The services the boot scene makes and keeps for the whole run. A run that starts straight in a
+// scene or level makes them here, so analytics, the tuning document and the app mode are there
+// as they would be after the boot.
+constexpr const char* kPersistentServices[] = {"app/RemoteConfigManager", "app/AnalyticsEvents",
+                                               "app/GameMode"};
+
+void MakePersistentServices() {
+  for (const char* name : kPersistentServices) {
+    engine::SceneObject* tmpl = engine::Prefabs::Get(name);
+    if (!tmpl) {
+      engine::log::Error("The service prefab \"{}\" is missing", name);
+      continue;
+    }
+    engine::Runtime::Get().Clone(*tmpl);
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& PersistentServicePrefabs() {
+  static const std::vector<std::string> names(std::begin(kPersistentServices), std::end(kPersistentServices));
+  return names;
+}
+
 bool StartFirstScene(const engine::AppOptions& options) {
   engine::ProjectSettings::Get();
   // Game events go to analytics.jsonl in the data folder, or to the file --events names.
@@ -81,6 +109,7 @@ bool StartFirstScene(const engine::AppOptions& options) {
   }
   StartServices(options);
   auto& scenes = engine::SceneManager::Get();
+  if (!options.scene.empty() || options.level > 0) MakePersistentServices();
   if (!options.scene.empty()) {
     if (scenes.LoadSceneNow(options.scene)) return true;
     engine::log::Error("There is no scene named \"{}\" in the build list", options.scene);
@@ -93,12 +122,6 @@ bool StartFirstScene(const engine::AppOptions& options) {
       return false;
     }
     GlobalValue::levelPlaying = options.level;
-    return scenes.LoadSceneNow("Playing");
-  }
-  // Until the boot scene and the main menu are playable, a plain start opens the first level of
-  // the world; the finish panel goes on from there.
-  if (engine::ProjectSettings::Get().SceneByName("Playing") && LevelManager::HasLevelContent(kFirstLevel)) {
-    GlobalValue::levelPlaying = kFirstLevel;
     return scenes.LoadSceneNow("Playing");
   }
   return scenes.LoadSceneNow(0);

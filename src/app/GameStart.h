@@ -1,13 +1,16 @@
 #pragma once
 // What the program does before its first frame: make every component type known by name and
 // open the first scene the command line asks for.
+#include <string>
+#include <vector>
+
 #include "engine/app/AppOptions.h"
 
 namespace game {
 
 void RegisterAllTypes();
-// --scene NAME, else --level N (the level scene with that level), else the practice level (the
-// boot scene when there is none).
+// --scene NAME, else --level N (the level scene with that level), else the boot scene. A start
+// straight in a scene or level first makes the services the boot scene would have made.
 // False when the asked scene does not exist (logged).
 bool StartFirstScene(const engine::AppOptions& options);
 // The online services of a run: the remote configuration (from --remote-config or the services
@@ -15,5 +18,7 @@ bool StartFirstScene(const engine::AppOptions& options);
 void StartServices(const engine::AppOptions& options);
 // --show-reminder: the run the reminder's user timer starts. Returns the exit code.
 int RunReminderMode(const engine::AppOptions& options);
+// The prefabs of those services, in the order they are made.
+const std::vector<std::string>& PersistentServicePrefabs();
 
 }  // namespace game

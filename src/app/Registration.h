@@ -16,3 +16,4 @@ void RegisterLevelTypes();
 void RegisterTrapTypes();
 void RegisterServiceTypes();
 void RegisterWaveTypes();
+void RegisterMenuTypes();

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
 #include "core/RemoteConfigManager.h"
+#include "engine/core/Runtime.h"
 
 namespace game {
 
@@ -30,7 +31,11 @@ float CoinsBalance() {
 }  // namespace
 
 void AnalyticsEvents::OnCreate() {
-  if (!Instance) Instance = this;
+  // The first one, made in the boot scene, reports for the whole run; a later copy stays in its
+  // scene unused.
+  if (Instance) return;
+  Instance = this;
+  engine::KeepAcrossScenes(object());
 }
 
 std::tm AnalyticsEvents::Now() {

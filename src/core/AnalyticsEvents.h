@@ -1,7 +1,7 @@
 #pragma once
 // Turns game moments into analytics events: a name and parameters with fixed keys (spelled as
 // the reports expect them, odd spellings included) and fixed value kinds, handed to the analytics
-// client in use. Instance is the first one created.
+// client in use. Instance is the first one created; it is kept across scenes.
 #include <ctime>
 #include <functional>
 #include <string>

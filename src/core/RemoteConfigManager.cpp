@@ -94,6 +94,8 @@ void RemoteConfigManager::OnCreate() {
   engine::KeepAcrossScenes(object());
   // The document always starts as the built-in file; a fetched one is laid over it later.
   jsnData = BuiltIn();
+  // The watch's first look, so the boot need not wait a physics step to know.
+  networkAvailabilty_ = reachability ? reachability() : true;
   engine::Ref<RemoteConfigManager> self(this);
   subscription_ = engine::RemoteConfig::Service().Subscribe([self](engine::ConfigOrigin origin) {
     if (RemoteConfigManager* m = self.get()) m->ApplyRemoteSettings(origin);

@@ -1,5 +1,5 @@
 // The level scene file as shipped builds the level flow, the sound manager and the chosen level's
-// content; a plain start opens the first level.
+// content; a plain start opens the boot scene.
 #include <gtest/gtest.h>
 
 #include "app/GameStart.h"
@@ -69,20 +69,29 @@ TEST_F(LevelScene, BuildsTheFlowAndTheChosenLevel) {
   EXPECT_EQ(GameManager::Instance->gameLifes, 2);
 }
 
-TEST_F(LevelScene, APlainStartOpensLevelOneAndAMissingLevelIsRefused) {
+TEST_F(LevelScene, APlainStartOpensTheBootSceneALevelStartHasTheServicesAndAMissingLevelIsRefused) {
   engine::AppOptions options;
   options.eventsFile = ::testing::TempDir() + "/level_scene_events.jsonl";
-  game::GlobalValue::levelPlaying = 5;
+  ASSERT_TRUE(game::StartFirstScene(options));
+  EXPECT_EQ(engine::Runtime::Get().activeScene().name, "Boot");
+  EXPECT_EQ(engine::Runtime::Get().activeScene().buildIndex, 0);
+
+  // Straight into a level: the services the boot would have kept are there.
+  world.runtime().Reset();
+  engine::Prefabs::Clear();
+  options.level = 2;
   ASSERT_TRUE(game::StartFirstScene(options));
   EXPECT_EQ(engine::Runtime::Get().activeScene().name, "Playing");
-  EXPECT_EQ(game::GlobalValue::levelPlaying, 1);
-  EXPECT_NE(engine::FindByName("level_01"), nullptr);
+  EXPECT_EQ(game::GlobalValue::levelPlaying, 2);
+  EXPECT_NE(engine::FindByName("level_02"), nullptr);
+  for (const char* service : {"RemoteConfigManager", "AnalyticsEvents", "GameMode"})
+    EXPECT_NE(engine::FindByName(service), nullptr) << service;
 
   options.level = 99;
   world.logs().Clear();
   EXPECT_FALSE(game::StartFirstScene(options));
   EXPECT_EQ(world.logs().Count("There is no level 99"), 1);
-  EXPECT_EQ(game::GlobalValue::levelPlaying, 1);
+  EXPECT_EQ(game::GlobalValue::levelPlaying, 2);
 }
 
 }  // namespace

@@ -259,7 +259,10 @@ std::vector<std::pair<Button*, vec2>> Selectable() {
       if (!b || !b->enabled() || !b->IsInteractable()) return;
       if (std::find(seen.begin(), seen.end(), &g.object()) != seen.end()) return;
       seen.push_back(&g.object());
-      out.push_back({b, ToScreen(RectOf(g.object()), scale).center()});
+      // A button off the screen (a map page beside the one shown) cannot be chosen.
+      vec2 at = ToScreen(RectOf(g.object()), scale).center();
+      if (at.x < 0 || at.y < 0 || at.x > Screen::width() || at.y > Screen::height()) return;
+      out.push_back({b, at});
     });
   }
   return out;

@@ -1,0 +1,176 @@
+// The level map as shipped: the page it opens on, the looks of the thirty level buttons, page
+// turns, and a level button starting its level.
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "core/DefaultValue.h"
+#include "core/LevelManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Text.h"
+#include "ui/BlackScreenSprite.h"
+#include "ui/GameMode.h"
+#include "ui/MainMenu_Level.h"
+#include "ui/MapControllerUI.h"
+
+namespace {
+
+using game::GlobalValue;
+using game::MapControllerUI;
+
+class LevelMap : public menutest::MenuFixture {
+ protected:
+  // The menu opened on the map, as after coming home from a level.
+  void OpenMap(int highest) {
+    GlobalValue::SetLevelHighest(highest);
+    engine::SettingsStore::Instance().SetInt("showWin", 1);
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    ASSERT_TRUE(game::GameMode::Instance);
+    game::GameMode::Instance->isHomeMap = true;
+    ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow("MainMenu"));
+    world.Step(3);
+    ASSERT_TRUE(Shown("WorldsChoose"));
+    map = At("WorldsChoose")->Get<MapControllerUI>();
+    ASSERT_NE(map, nullptr);
+  }
+  MapControllerUI* map = nullptr;
+};
+
+TEST(MapPage, TheMapOpensOnThePageOfTheHighestLevel) {
+  struct Case {
+    int highest, page;
+  } cases[] = {{1, 1},  {9, 1},  {10, 1},   {11, 2}, {20, 2}, {21, 3},
+               {30, 3}, {31, 3}, {9999, 3}, {0, 1},  {-5, 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(MapControllerUI::OpeningPage(c.highest, 10, 3), c.page) << "highest " << c.highest;
+  EXPECT_EQ(MapControllerUI::OpeningPage(25, 0, 3), 1);  // a map set up with no levels a page
+}
+
+TEST_F(LevelMap, OpensOnTheRightPageWithTheStripInPlace) {
+  for (auto [highest, page] : {std::pair{10, 1}, {11, 2}, {21, 3}}) {
+    SCOPED_TRACE(highest);
+    ASSERT_NO_FATAL_FAILURE(OpenMap(highest));
+    EXPECT_EQ(map->currentPos, page - 1);
+    EXPECT_FLOAT_EQ(map->newPosX, -map->step * (page - 1));
+    EXPECT_FLOAT_EQ(map->BlockLevel->anchoredPosition.x, map->newPosX);
+    EXPECT_EQ(map->btnPre->interactable, page > 1);
+    EXPECT_EQ(map->btnNext->interactable, page < 3);
+    ASSERT_EQ(map->Dots.size(), 3u);
+    EXPECT_FLOAT_EQ(map->Dots[page - 1]->color.a, 1.0f);
+  }
+}
+
+TEST_F(LevelMap, LevelButtonsLookAsTheirLevelStands) {
+  // Levels with content today are the shipped ones; the rest are coming.
+  const int shipped = game::MainMenuHomeScene::LastShippedLevel();
+  ASSERT_GE(shipped, 3);
+  GlobalValue::levelPlaying = 2;
+  GlobalValue::SetScrollLevelAte(1);
+  GlobalValue::SetScrollLevelAte(3);
+  GlobalValue::levelPlaying = 3;
+  engine::SettingsStore::Instance().SetInt(GlobalValue::ScrollKey(3, 2), 1);
+  const int highest = 3;
+  ASSERT_NO_FATAL_FAILURE(OpenMap(highest));
+  // The other pages' buttons get their looks when first shown; all three pages are looked at.
+  for (int page = 1; page <= 3; ++page) {
+    map->SetCurrentWorld(page);
+    world.Step();
+  }
+  struct Look {
+    int n;
+    bool playable, lock, current, passed, number, stars, soon;
+  } looks[] = {
+      {1, true, false, false, true, true, false, false},  // passed, no scroll: no star group
+      {2, true, false, false, true, true, true, false},   // passed with scrolls 1 and 3
+      {3, true, false, true, false, true, true, false},   // the current level
+      {shipped + 1, false, true, false, false, false, false, true},
+      {30, false, true, false, false, false, false, true},
+  };
+  for (const Look& l : looks) {
+    SCOPED_TRACE(l.n);
+    const int page = (l.n - 1) / 10 + 1;
+    const std::string path =
+        "WorldsChoose/Block/Page" + std::to_string(page) + "/Level" + std::to_string(l.n);
+    engine::SceneObject* b = At(path);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Get<engine::Button>()->interactable, l.playable);
+    EXPECT_EQ(b->Find("Lock")->activeSelf(), l.lock);
+    EXPECT_EQ(b->Find("Current")->activeSelf(), l.current);
+    EXPECT_EQ(b->Find("Passed")->activeSelf(), l.passed);
+    EXPECT_EQ(b->Find("Number")->activeSelf(), l.number);
+    EXPECT_EQ(b->Find("Stars")->activeSelf(), l.stars);
+    EXPECT_EQ(b->Find("Soon")->activeSelf(), l.soon);
+    EXPECT_EQ(b->Get<engine::Animator>()->enabled(), l.current);
+    if (l.number) {
+      EXPECT_EQ(b->Find("Number")->Get<engine::Text>()->text, std::to_string(l.n));
+    }
+  }
+  engine::SceneObject* two = At("WorldsChoose/Block/Page1/Level2/Stars");
+  EXPECT_TRUE(two->Find("Star1")->activeSelf());
+  EXPECT_FALSE(two->Find("Star2")->activeSelf());
+  EXPECT_TRUE(two->Find("Star3")->activeSelf());
+}
+
+TEST_F(LevelMap, ALevelUnlockedButWithoutContentStaysLockedAndCannotStart) {
+  const int shipped = game::MainMenuHomeScene::LastShippedLevel();
+  ASSERT_NO_FATAL_FAILURE(OpenMap(shipped + 1));
+  auto* last =
+      At("WorldsChoose/Block/Page1/Level" + std::to_string(shipped + 1))->Get<game::MainMenu_Level>();
+  ASSERT_NE(last, nullptr);
+  EXPECT_FALSE(last->IsPlayable());
+  EXPECT_TRUE(last->imgLock->activeSelf());
+  EXPECT_TRUE(last->imgSoon->activeSelf());
+  last->LoadScene();
+  world.Step(3);
+  EXPECT_FALSE(Shown("LoadingScreen"));
+  EXPECT_EQ(Events("Level_Start"), 0);
+}
+
+TEST_F(LevelMap, PageTurnsFadeMoveTheStripAndIgnoreASecondPressAndTheLastPage) {
+  ASSERT_NO_FATAL_FAILURE(OpenMap(1));
+  ASSERT_TRUE(game::BlackScreenSprite::instance);
+  analytics->Clear();
+  map->Next();
+  map->Next();  // ignored: the first turn is still running
+  EXPECT_FALSE(map->allowPressButton);
+  world.Step(3);
+  EXPECT_GT(game::BlackScreenSprite::instance->alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(map->BlockLevel->anchoredPosition.x, 0.0f);  // moved behind the black only
+  world.StepSeconds(0.3f);
+  EXPECT_TRUE(map->allowPressButton);
+  EXPECT_EQ(map->currentPos, 1);
+  EXPECT_FLOAT_EQ(map->BlockLevel->anchoredPosition.x, -map->step);
+  EXPECT_EQ(Events("Button_Click", "Map_Next", "Click"), 1);
+  map->Next();
+  world.StepSeconds(0.3f);
+  EXPECT_EQ(map->currentPos, 2);
+  EXPECT_FALSE(map->btnNext->interactable);
+  // On the last page: the event and the click, nothing else.
+  map->Next();
+  world.Step();
+  EXPECT_TRUE(map->allowPressButton);
+  EXPECT_EQ(map->currentPos, 2);
+  EXPECT_FLOAT_EQ(map->newPosX, -2 * map->step);
+  EXPECT_EQ(Events("Button_Click", "Map_Next", "Click"), 3);
+  map->Pre();
+  world.StepSeconds(0.3f);
+  EXPECT_EQ(map->currentPos, 1);
+  EXPECT_EQ(Events("Button_Click", "Map_Previous", "Click"), 1);
+}
+
+TEST_F(LevelMap, ALevelButtonStartsItsLevelThroughTheLoadingScreen) {
+  ASSERT_NO_FATAL_FAILURE(OpenMap(2));
+  ASSERT_TRUE(game::DefaultValue::Instance);
+  GlobalValue::levelPlaying = -1;
+  game::GameMode::Instance->isHomeMap = true;
+  Click("WorldsChoose/Block/Page1/Level2");
+  EXPECT_TRUE(Shown("LoadingScreen"));
+  EXPECT_FALSE(Shown("WorldsChoose"));
+  EXPECT_EQ(GlobalValue::levelPlaying, 2);
+  EXPECT_FALSE(game::GameMode::Instance->isHomeMap);
+  EXPECT_TRUE(GlobalValue::isSetDefaultValue());
+  EXPECT_EQ(Events("Level_Start"), 1);
+  ASSERT_TRUE(world.StepUntil([] { return engine::Runtime::Get().activeScene().name == "Playing"; }, 200));
+  EXPECT_EQ(game::LevelManager::LevelResourcePath(2), "LevelMap/Final Level/Level Map 2");
+}
+
+}  // namespace
