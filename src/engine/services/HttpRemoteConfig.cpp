@@ -97,7 +97,9 @@ void HttpRemoteConfig::Unsubscribe(int id) {
 
 void HttpRemoteConfig::FetchConfigs(const nlohmann::json&, const nlohmann::json&) {
   if (source_.url.empty()) {
-    client_.Post([this] { UseOffline({}); });
+    client_.Post([this, alive = std::weak_ptr<int>(alive_)] {
+      if (!alive.expired()) UseOffline({});
+    });
     return;
   }
   HttpRequest request;
@@ -105,7 +107,10 @@ void HttpRemoteConfig::FetchConfigs(const nlohmann::json&, const nlohmann::json&
   request.allowFile = source_.allowFile;
   request.timeoutMs = source_.timeoutMs;
   request.maxBytes = source_.maxBytes;
-  client_.Get(request, [this](const HttpResponse& r) { OnAnswer(r); });
+  // An answer that comes after this service was replaced (a second start) is dropped.
+  client_.Get(request, [this, alive = std::weak_ptr<int>(alive_)](const HttpResponse& r) {
+    if (!alive.expired()) OnAnswer(r);
+  });
 }
 
 std::string HttpRemoteConfig::GetJson(const std::string& key, const std::string& fallback) const {

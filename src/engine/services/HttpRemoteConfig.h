@@ -6,6 +6,7 @@
 // uses it and reports the cached origin; without one, the default origin.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -63,6 +64,7 @@ class HttpRemoteConfig : public IRemoteConfig {
   RemoteConfigSource source_;
   std::filesystem::path cacheFile_;
   HttpClient& client_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // gone with this service
   std::string environment_;
   nlohmann::json config_ = nlohmann::json::object();
   std::map<int, FetchCompleted> handlers_;
