@@ -80,18 +80,31 @@ void GameManager::OnCreate() {
   State = GameState::Menu;
 
   Player = engine::FindFirst<IHero>();
+  // A scene with its own hero swaps now; a level scene swaps once its level content is in.
+  if (Player) SwapInPickedCharacter();
+}
+
+void GameManager::SwapInPickedCharacter() {
+  if (characterSwapped_) return;
+  characterSwapped_ = true;
+  if (!Player) Player = engine::FindFirst<IHero>();
   CharacterHolder* holder = CharacterHolder::Instance.get();
   engine::SceneObject* picked = holder ? holder->CharacterPicked.get() : nullptr;
   if (!picked) return;
   engine::SceneObject* placed = PlayerObject();
   engine::vec3 pos = placed ? placed->transform().position() : engine::vec3(0.0f);
   engine::quat rot = placed ? placed->transform().rotation() : engine::quat(1, 0, 0, 0);
+  // The placed hero is gone at the end of the frame; until then nothing may take it for the hero.
+  if (placed) {
+    placed->SetActive(false);
+    engine::Destroy(*placed);
+  }
   engine::SceneObject& copy = engine::Clone(*picked, pos, rot);
-  if (placed) engine::Destroy(*placed);
   Player = copy.GetInChildren<IHero>();
 }
 
 void GameManager::OnFirstFrame() {
+  SwapInPickedCharacter();
   int lives = GlobalValue::SaveLives();
   gameLifes = ClampSafe(lives - 1, 0, lives);
   menuManager = engine::FindFirst<IMenuFlow>();
@@ -125,6 +138,7 @@ void GameManager::StopControls() {
 void GameManager::CountAttempt() {
   // Scenes flagged in the build list do not count attempts: "excludeFromAttempts", and the
   // practice scenes ("practice").
+  lastAttempt = GlobalValue::Attempt();
   const engine::Json& props = engine::Runtime::Get().activeScene().properties;
   if (props.is_object())
     for (const char* flag : {"excludeFromAttempts", "practice"}) {
@@ -132,6 +146,7 @@ void GameManager::CountAttempt() {
       if (it != props.end() && it->is_boolean() && it->get<bool>()) return;
     }
   int attempt = GlobalValue::Attempt();
+  lastAttempt = attempt;
   GlobalValue::SetAttempt(attempt == INT_MAX ? attempt : attempt + 1);
 }
 

@@ -83,6 +83,15 @@ class GameManager : public engine::Component {
   void ShowFloatingText(const std::string& text, engine::vec2 positon, engine::Color color);
   bool canBeSave() const { return true; }
 
+  // Puts the picked hero character in the place of the hero the level placed. The level's hero
+  // comes with the level content, so the level manager calls this once that content is in;
+  // creation does it when the scene placed its own hero, and the first frame as a last resort.
+  void SwapInPickedCharacter();
+
+  // The attempt the last game over ended (what the game-over panel shows): the stored counter
+  // has already moved on to the next attempt by then. 0 before any game over.
+  int lastAttempt = 0;
+
   bool isHasKey() const { return hasKey; }
   void SetisHasKey(bool value);
 
@@ -112,6 +121,7 @@ class GameManager : public engine::Component {
   void CountAttempt();
   void StopControls();
   engine::RoutineHandle continue_;
+  bool characterSwapped_ = false;
 };
 
 }  // namespace game

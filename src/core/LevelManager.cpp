@@ -1,6 +1,7 @@
 #include "core/LevelManager.h"
 
 #include "core/DefaultValue.h"
+#include "core/GameManager.h"
 #include "core/GlobalValue.h"
 #include "core/LevelMapType.h"
 #include "engine/core/Runtime.h"
@@ -39,6 +40,8 @@ void LevelManager::OnCreate() {
     content = testLevelMap.get();
   // A level number without content leaves the scene empty; the loader has said which path.
   if (content) engine::Clone(*content, engine::vec3(0.0f), engine::quat(1, 0, 0, 0));
+  // The level's hero has just come in with its content: the picked character takes its place.
+  if (GameManager* gm = GameManager::Instance.get()) gm->SwapInPickedCharacter();
 }
 
 void LevelManager::OnFirstFrame() {

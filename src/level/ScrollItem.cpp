@@ -26,8 +26,19 @@ int ScrollItem::LivesAfterReward(int gameLifes, int savedLives) {
   return std::clamp(more, 0, most);
 }
 
+void ScrollItem::OnFirstFrame() {
+  GameManager* gm = GameManager::Instance.get();
+  if (gm && gm->State != GameState::Menu) CheckCollected();
+}
+
 void ScrollItem::Collect() {
   if (isCollected) return;
+  // Paid once ever: a scroll whose mark is stored only goes (and fills its slot).
+  if (DefaultValue::Instance && GlobalValue::IsScrollLevelAte(ID)) {
+    isCollected = true;
+    CheckCollected();
+    return;
+  }
   isCollected = true;
   // A bare test scene without the defaults holder stores nothing.
   if (DefaultValue::Instance) {

@@ -29,6 +29,8 @@ class ScrollItem : public engine::Component, public IHeroPickup, public IListene
   void CheckCollected();
 
   void IPlay() override { CheckCollected(); }
+  // A scroll that comes into the level after play began (out of a block) checks its mark then.
+  void OnFirstFrame() override;
 
   // The spare lives after a scroll's reward: one more, never more than the owned lives minus one
   // and never below 0 (with no owned lives at all there is no spare one to give).

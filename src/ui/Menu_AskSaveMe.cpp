@@ -84,6 +84,8 @@ void Menu_AskSaveMe::OnFrame() {
   GameManager* gm = GameManager::Instance.get();
   if (gm && gm->isWatchingAd) return;
   if (RemoteConfigManager* rc = RemoteConfigManager::Instance.get(); rc && rc->isPopup) return;
+  // The pause panel over the offer holds the countdown: resuming comes back to the offer as it was.
+  if (MenuManager* menu = MenuManager::Instance.get(); menu && menu->IsGamePauseShown()) return;
 
   // 0.02 for every 1/60 s of real time, so the ring lasts as long at 144 Hz as at 60 Hz.
   timerCountDown -= timeStep * (engine::Time::unscaledDeltaTime() / kReferenceFrame);

@@ -61,6 +61,11 @@ void Menu_GUI::OnFirstFrame() {
     if (engine::Text* t = bulletText.get()) t->SetEnabled(!d->defaultBulletMax);
   if (LevelMapType* level = LevelMapType::Instance.get(); level && level->levelType == LEVELTYPE::BossFight)
     if (engine::SceneObject* g = scrollGroup.get()) g->SetActive(false);
+  // Scrolls collected in an earlier run fill their slots when the HUD first shows (at play start),
+  // also those whose scroll only comes out of a block later on.
+  if (DefaultValue::Instance)
+    for (int id = 1; id <= 3; ++id)
+      if (GlobalValue::IsScrollLevelAte(id)) ScrollCollectAnim(id, true);
   updateLifes();
   firstPlay = false;
 }

@@ -12,7 +12,10 @@
 namespace game {
 
 void Menu_Gameover::OnEnable() {
-  if (engine::Text* t = attemptTxt.get()) t->SetText(std::to_string(GlobalValue::Attempt()));
+  // The panel names the attempt that just ended; the stored counter already holds the next one.
+  GameManager* gm = GameManager::Instance.get();
+  const int attempt = gm && gm->lastAttempt > 0 ? gm->lastAttempt : GlobalValue::Attempt();
+  if (engine::Text* t = attemptTxt.get()) t->SetText(std::to_string(attempt));
   LevelMapType* level = LevelMapType::Instance.get();
   if (!level || level->levelType == LEVELTYPE::Normal) {
     int tier = Menu_Gamefinish::ScrollTier();

@@ -97,5 +97,34 @@ TEST_F(Scrolls, AScrollCollectedInAnEarlierRunIsFilledAndRemovedAtPlayStart) {
   EXPECT_EQ(GlobalValue::Scroll(), 0);
 }
 
+TEST_F(Scrolls, AScrollThatComesOutOfABlockDuringPlayHonoursItsStoredMark) {
+  GlobalValue::levelPlaying = 2;
+  Defaults();
+  FakeHud& hud = Hud();
+  Playing({0.0f, 0.0f}, 3);
+  GlobalValue::SetSavedCoins(10);
+  // Collected in an earlier run; this run's copy only appears when its block is hit.
+  GlobalValue::SetScrollLevelAte(3);
+  ScrollItem& late = Scroll(3, {6.0f, 0.5f});
+  Ref<SceneObject> obj(&late.object());
+  world.Step();
+  EXPECT_FALSE(obj);
+  ASSERT_EQ(hud.scrolls.size(), 1u);
+  EXPECT_EQ(hud.scrolls[0], std::make_pair(3, true));
+  // Even one touched in the frame it appears pays nothing again.
+  ScrollItem& touched = Scroll(3, {6.0f, 0.5f});
+  touched.Collect();
+  EXPECT_FLOAT_EQ(GlobalValue::SavedCoins(), 10.0f);
+  EXPECT_EQ(GlobalValue::Scroll(), 0);
+  EXPECT_EQ(gm->gameLifes, 2);
+  // A scroll not collected before still pays when it comes out during play.
+  ScrollItem& fresh = Scroll(1, {0.0f, 0.5f});
+  Ref<SceneObject> freshObj(&fresh.object());
+  world.StepSeconds(0.3f);
+  EXPECT_FALSE(freshObj);
+  EXPECT_EQ(GlobalValue::Scroll(), 1);
+  EXPECT_FLOAT_EQ(GlobalValue::SavedCoins(), 60.0f);
+}
+
 }  // namespace
 }  // namespace pickuptest

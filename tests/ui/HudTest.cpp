@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFakes.h"
+#include "core/DefaultValue.h"
 #include "core/SpawnSystemHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -57,6 +58,8 @@ class Hud : public UiTest {
     for (int i = 0; i < 3; ++i) {
       auto& slot = world.Create("Slot", panel);
       world.Create("Full", &slot);
+      world.Create("Lives", &slot);
+      world.Create("Coins", &slot);
       slots[i] = &slot.Add<engine::Animator>();
       slots[i]->controller = controller;
       *anims[i] = slots[i];
@@ -125,7 +128,7 @@ TEST_F(Hud, ScrollSlotsFillAndComeBackWhenTheHudIsShownAgain) {
   hud->ScrollCollectAnim(2, false);
   hud->ScrollCollectAnim(3, true);
   hud->ScrollCollectAnim(4, false);  // no such slot
-  world.StepSeconds(1.0f);
+  world.StepSeconds(3.0f);  // the pop, then the reward captions for a while
   EXPECT_TRUE(slots[0]->IsInState("Empty"));
   EXPECT_TRUE(slots[1]->IsInState("Collected"));
   EXPECT_TRUE(slots[2]->IsInState("Collected"));
@@ -143,16 +146,41 @@ TEST_F(Hud, ScrollSlotsFillAndComeBackWhenTheHudIsShownAgain) {
   EXPECT_FLOAT_EQ(full.x, 1.0f);
 }
 
-TEST_F(Hud, SlotCaptionsNameTheRewards) {
+TEST_F(Hud, SlotCaptionsNameTheRewardsForAWhileOnly) {
   Build();
-  auto& life = world.Create("Life2", panel).Add<engine::Text>();
-  auto& coin = world.Create("Coin2", panel).Add<engine::Text>();
+  engine::SceneObject* slot = &slots[1]->object();
+  auto& life = slot->Find("Lives")->Add<engine::Text>();
+  auto& coin = slot->Find("Coins")->Add<engine::Text>();
   hud->scroll2Lives = &life;
   hud->scroll2Coins = &coin;
+  auto shown = [](engine::Text& t) { return t.transform().localScale().x > 0.0f; };
+  world.Step();
+  EXPECT_FALSE(shown(life) || shown(coin));  // an empty slot has no caption
   hud->ScrollCollectAnim(2, false);
   EXPECT_EQ(life.text, "+ 1 Life");
   EXPECT_EQ(coin.text,
             "+ " + std::to_string(game::RemoteConfigManager::Document().MapCollect_CoinsReward) + " Coins");
+  world.StepSeconds(1.0f);
+  EXPECT_TRUE(shown(life) && shown(coin));
+  world.StepSeconds(2.0f);
+  EXPECT_TRUE(slots[1]->IsInState("Collected"));
+  EXPECT_FALSE(shown(life) || shown(coin));
+  // A slot filled from an earlier run shows the scroll without the reward captions.
+  hud->ScrollCollectAnim(3, true);
+  world.Step(2);
+  EXPECT_FALSE(slots[2]->object().Find("Lives")->transform().localScale().x > 0.0f);
+}
+
+TEST_F(Hud, ScrollsOfEarlierRunsFillTheirSlotsWhenTheHudFirstShows) {
+  GlobalValue::levelPlaying = 2;
+  world.Create("Defaults").Add<game::DefaultValue>();
+  GlobalValue::SetScrollLevelAte(3);
+  Build();
+  EXPECT_FALSE(hud->isScroll1Collected);
+  EXPECT_FALSE(hud->isScroll2Colltected);
+  EXPECT_TRUE(hud->isScroll3Collected);
+  world.Step(2);
+  EXPECT_TRUE(slots[2]->IsInState("Collected"));
 }
 
 TEST_F(Hud, KeyIconShowsACarriedKeyAgainAfterTheHudReturns) {

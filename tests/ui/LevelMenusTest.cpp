@@ -159,14 +159,28 @@ TEST_F(Level, PauseOverTheContinueOfferDoesNotResumeTheGame) {
   Play();
   OpenOffer();
   ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+  world.Step(10);
+  const float left = saveMe->timerCountDown;
   menu->Pause();  // the pause key while the offer waits
   EXPECT_TRUE(pause->activeSelf());
+  // Paused for longer than the whole countdown: the offer waits, the game is not over.
+  world.Step(600);
+  EXPECT_FLOAT_EQ(saveMe->timerCountDown, left);
+  EXPECT_EQ(gm->State, GameState::Waiting);
   menu->Pause();
   EXPECT_FALSE(pause->activeSelf());
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   EXPECT_FALSE(gui->activeSelf());
   EXPECT_TRUE(MusicMuted());
   EXPECT_EQ(gm->State, GameState::Waiting);
+  EXPECT_TRUE(saveMePanel->activeSelf());
+  // The countdown goes on from where it stood and ends in the game over as usual.
+  world.Step();
+  EXPECT_LT(saveMe->timerCountDown, left);
+  ASSERT_TRUE(world.StepUntil([&] { return gm->State == GameState::Dead; }, 400));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  world.StepSeconds(2.1f);
+  EXPECT_TRUE(gameover->activeSelf());
 }
 
 TEST_F(Level, ContinueCountdownStandsStillForAdvertsAndPopupsAndTimesOutOnce) {
@@ -205,6 +219,8 @@ TEST_F(Level, ContinueCountdownStandsStillForAdvertsAndPopupsAndTimesOutOnce) {
 
   world.StepSeconds(2.1f);
   EXPECT_TRUE(gameover->activeSelf());
+  // The panel names the attempt that ended (the first on a fresh start), not the next one.
+  EXPECT_EQ(gameOverAttempt->text, std::to_string(attempts));
   world.StepSeconds(3.0f);
   EXPECT_EQ(GlobalValue::Attempt(), attempts + 1);
   EXPECT_EQ(gm->State, GameState::Dead);

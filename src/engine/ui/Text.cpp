@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
+
 namespace engine {
 
 TextStyle Text::Style(float scale) const {
@@ -19,6 +21,9 @@ TextStyle Text::Style(float scale) const {
 
 void Text::DrawGraphic(Graphics& g, const SDL_FRect& px, float alpha, float scale) {
   if (text.empty()) return;
+  // Scaled to nothing (an animation hiding it) it is not drawn, as a picture would not be.
+  const vec3 ls = transform().localScale();
+  if (ls.x == 0.0f || ls.y == 0.0f) return;
   TextStyle s = Style(scale);
   if (s.color.a * alpha <= 0.0f) return;
   Font::Draw(g, text, s, px, alpha);
