@@ -97,6 +97,16 @@ const std::vector<std::string>& PersistentServicePrefabs() {
   return names;
 }
 
+std::string NoSuchLevelMessage(int level) {
+  // The shipped levels are numbered from 1 without gaps.
+  int last = 0;
+  while (last < 9999 && LevelManager::HasLevelContent(last + 1)) ++last;
+  std::string text = "There is no level " + std::to_string(level);
+  if (last == 0) return text + "; no level is available";
+  if (last == 1) return text + "; level 1 is available";
+  return text + "; levels 1\u2013" + std::to_string(last) + " are available";
+}
+
 bool StartFirstScene(const engine::AppOptions& options) {
   engine::ProjectSettings::Get();
   // Game events go to analytics.jsonl in the data folder, or to the file --events names.
@@ -117,8 +127,7 @@ bool StartFirstScene(const engine::AppOptions& options) {
   }
   if (options.level > 0) {
     if (!LevelManager::HasLevelContent(options.level)) {
-      engine::log::Error("There is no level {} (no content at \"{}\")", options.level,
-                         LevelManager::LevelResourcePath(options.level));
+      engine::log::Error("{}", NoSuchLevelMessage(options.level));
       return false;
     }
     GlobalValue::levelPlaying = options.level;

@@ -20,5 +20,8 @@ void StartServices(const engine::AppOptions& options);
 int RunReminderMode(const engine::AppOptions& options);
 // The prefabs of those services, in the order they are made.
 const std::vector<std::string>& PersistentServicePrefabs();
+// The line for a level number the game does not have: it names the levels there are
+// ("There is no level 99; levels 1–3 are available").
+std::string NoSuchLevelMessage(int level);
 
 }  // namespace game

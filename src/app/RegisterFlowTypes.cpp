@@ -6,6 +6,7 @@
 #include "core/ITEM_TYPE.h"
 #include "core/LevelManager.h"
 #include "core/LevelMapType.h"
+#include "core/WorldMusic.h"
 #include "core/PlaySoundWhenObjMovingHelper.h"
 #include "core/PlaySoundWhenPlayerInRange.h"
 #include "core/RemoteConfigManager.h"
@@ -24,6 +25,7 @@ void RegisterFlowTypes() {
   engine::Types::Register<game::LevelMapType>("LevelMapType");
   engine::Types::Register<game::SoundManager>("SoundManager");
   engine::Types::Register<game::ChangeGameMusic>("ChangeGameMusic");
+  engine::Types::Register<game::WorldMusic>("WorldMusic");
   engine::Types::Register<game::Sound3DObject>("Sound3DObject");
   engine::Types::Register<game::PlaySoundWhenObjMovingHelper>("PlaySoundWhenObjMovingHelper");
   engine::Types::Register<game::PlaySoundWhenPlayerInRange>("PlaySoundWhenPlayerInRange");

@@ -13,6 +13,7 @@
 #include "core/IKeyDisplay.h"
 #include "core/IListener.h"
 #include "core/SceneRequests.h"
+#include "core/WorldMusic.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -127,6 +128,8 @@ void GameManager::StartGame() {
   if (playGameMusic && soundManager) {
     int i = BackgroundMusicIndex(GlobalValue::levelPlaying, static_cast<int>(backgroundMusics.size()));
     if (i >= 0) soundManager->musicsGame = backgroundMusics[i];
+    // A level that names its world's music plays that.
+    if (WorldMusic* world = engine::FindFirst<WorldMusic>(); world && world->music) soundManager->musicsGame = world->music;
   }
   SoundManager::PlayGameMusic();
 }

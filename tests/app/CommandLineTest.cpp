@@ -36,7 +36,30 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLine,
                                            Case{{"--level", "0"}, 2}, Case{{"--screenshot", "a.png@x"}, 2},
                                            Case{{"--screenshot", "@5"}, 2}, Case{{"--window", "huge"}, 2},
                                            Case{{"--window", "10x10"}, 2},
-                                           Case{{"--input", "/no/such/file.json"}, 2}));
+                                           Case{{"--input", "/no/such/file.json"}, 2},
+                                           Case{{"--seed", "-3"}, 2}, Case{{"--seed", "1.5"}, 2},
+                                           Case{{"--seed", "18446744073709551616"}, 2},
+                                           Case{{"--seed", "18446744073709551615"}, -1},
+                                           Case{{"--frames", "0"}, -1}));
+
+// A negative or broken count names the range it must lie in, in plain numbers.
+TEST(CommandLineRange, ANegativeCountIsRefusedWithItsRange) {
+  const char* frames[] = {"scrollbound", "--frames", "-5"};
+  auto r = game::ParseCommandLine(3, frames);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.message,
+            "scrollbound: --frames: expected a whole number from 0 to 9223372036854775807, got \"-5\" (see --help)");
+  const char* seed[] = {"scrollbound", "--seed", "-3"};
+  r = game::ParseCommandLine(3, seed);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.message,
+            "scrollbound: --seed: expected a whole number from 0 to 18446744073709551615, got \"-3\" (see --help)");
+  const char* ok[] = {"scrollbound", "--frames", "120", "--seed", "9"};
+  r = game::ParseCommandLine(5, ok);
+  EXPECT_EQ(r.exitCode, -1) << r.message;
+  EXPECT_EQ(r.options.frames, 120);
+  EXPECT_EQ(r.options.seed, 9u);
+}
 
 TEST(CommandLine, ScreenshotFrameAndWindowSizeAreRead) {
   const char* argv[] = {

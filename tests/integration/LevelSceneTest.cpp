@@ -2,7 +2,10 @@
 // content; a plain start opens the boot scene.
 #include <gtest/gtest.h>
 
+#include "ShippedLevels.h"
+
 #include "app/GameStart.h"
+#include "core/CharacterHolder.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
 #include "core/LevelMapType.h"
@@ -17,7 +20,10 @@
 #include "engine/testing/World.h"
 #include "player/CameraFollow.h"
 #include "player/CameraLimits.h"
+#include "player/ControllerInput.h"
+#include "player/Player.h"
 #include "ui/MenuManager.h"
+#include "ui/Menu_Gamefinish.h"
 
 namespace {
 
@@ -69,6 +75,84 @@ TEST_F(LevelScene, BuildsTheFlowAndTheChosenLevel) {
   EXPECT_EQ(GameManager::Instance->gameLifes, 2);
 }
 
+// Every named clip of the level scene is set to a sound file that loads: the music slots, the
+// click, finish, game-over and level-start sounds, and the finish panel's scroll sounds.
+TEST_F(LevelScene, EverySoundSlotOfTheLevelSceneHoldsAClip) {
+  game::GlobalValue::levelPlaying = 1;
+  world.runtime().ReplaceScene("Playing", 2);
+  engine::SceneBuild build("scenes/Playing.scene.json");
+  ASSERT_TRUE(build.Open());
+  build.Instantiate();
+  world.Step();
+  for (auto& l : world.logs().Lines())
+    if (l.level >= engine::log::Level::Warn) ADD_FAILURE() << l.text;
+  auto filled = [](const game::Clip& c, const char* slot) {
+    EXPECT_TRUE(c && c->frameCount() > 0 && !c->assetPath.empty()) << slot << " has no sound";
+  };
+  game::SoundManager* s = game::SoundManager::Instance.get();
+  ASSERT_NE(s, nullptr);
+  const std::pair<const game::Clip*, const char*> slots[] = {
+      {&s->beginSoundInMainMenu, "beginSoundInMainMenu"},
+      {&s->musicsMenu, "musicsMenu"},
+      {&s->musicWorldChoose, "musicWorldChoose"},
+      {&s->musicLevelChoose, "musicLevelChoose"},
+      {&s->musicsGame, "musicsGame"},
+      {&s->musicFinishPanel, "musicFinishPanel"},
+      {&s->soundPurchased, "soundPurchased"},
+      {&s->soundUpgrade, "soundUpgrade"},
+      {&s->soundNotEnoughCoin, "soundNotEnoughCoin"},
+      {&s->soundClick, "soundClick"},
+      {&s->soundGamefinish, "soundGamefinish"},
+      {&s->soundGameover, "soundGameover"},
+      {&s->soundCheckpoint, "soundCheckpoint"},
+      {&s->soundTimeLess, "soundTimeLess"},
+      {&s->soundTimeUp, "soundTimeUp"},
+  };
+  for (auto& [clip, name] : slots) filled(*clip, name);
+  game::GameManager* gm = game::GameManager::Instance.get();
+  ASSERT_NE(gm, nullptr);
+  ASSERT_FALSE(gm->backgroundMusics.empty());
+  for (const game::Clip& c : gm->backgroundMusics) filled(c, "backgroundMusics");
+  auto* finish = engine::FindFirst<game::Menu_Gamefinish>(true);
+  ASSERT_NE(finish, nullptr);
+  filled(finish->soundScroll1, "soundScroll1");
+  filled(finish->soundScroll2, "soundScroll2");
+  filled(finish->soundScroll3, "soundScroll3");
+}
+
+// The character picked in the menus plays in the place of the hero the level brings, and is the
+// only hero: the flow, the controls and the camera all follow it.
+TEST_F(LevelScene, APickedCharacterReplacesTheLevelsHero) {
+  engine::SettingsStore::Instance().SetInt("ChoosenCharacterInstanceID", 2);
+  auto& holderObj = world.Create("CharacterHolder");
+  auto& holder = holderObj.Add<game::CharacterHolder>();
+  for (const char* name : {"player/Hero1", "player/Hero2", "player/Hero3"}) {
+    engine::SceneObject* t = engine::Prefabs::Get(name);
+    ASSERT_NE(t, nullptr) << name;
+    holder.Characters.emplace_back(t);
+  }
+  holder.GetPickedCharacter();
+  ASSERT_EQ(holder.CharacterPicked.get(), engine::Prefabs::Get("player/Hero2"));
+
+  game::GlobalValue::levelPlaying = 1;
+  engine::SceneBuild build("scenes/Playing.scene.json");
+  ASSERT_TRUE(build.Open());
+  build.Instantiate();
+  world.Step(3);
+  std::vector<game::Player*> heroes = engine::FindAll<game::Player>();
+  ASSERT_EQ(heroes.size(), 1u);
+  game::Player* hero = heroes[0];
+  EXPECT_EQ(hero->object().Get<game::Player>()->moveSpeed, engine::Prefabs::Get("player/Hero2")->Get<game::Player>()->moveSpeed);
+  // Where the level placed its hero, not at the origin.
+  EXPECT_NEAR(hero->transform().position().x, 112.0f / 32.0f, 0.01f);
+  EXPECT_GT(hero->transform().position().y, 1.0f);
+  ASSERT_TRUE(game::GameManager::Instance);
+  EXPECT_EQ(game::GameManager::Instance->PlayerAs<game::Player>(), hero);
+  auto* controls = engine::FindFirst<game::ControllerInput>();
+  ASSERT_NE(controls, nullptr);
+  EXPECT_EQ(controls->Player.get(), hero);
+}
+
 TEST_F(LevelScene, APlainStartOpensTheBootSceneALevelStartHasTheServicesAndAMissingLevelIsRefused) {
   engine::AppOptions options;
   options.eventsFile = ::testing::TempDir() + "/level_scene_events.jsonl";
@@ -90,7 +174,10 @@ TEST_F(LevelScene, APlainStartOpensTheBootSceneALevelStartHasTheServicesAndAMiss
   options.level = 99;
   world.logs().Clear();
   EXPECT_FALSE(game::StartFirstScene(options));
-  EXPECT_EQ(world.logs().Count("There is no level 99"), 1);
+  EXPECT_EQ(world.logs().Count("There is no level 99; levels 1\u2013" +
+                               std::to_string(shipped::Levels().size()) + " are available"),
+            1);
+  EXPECT_FALSE(world.logs().Contains("LevelMap/"));  // no resource path for the player
   EXPECT_EQ(game::GlobalValue::levelPlaying, 2);
 }
 
