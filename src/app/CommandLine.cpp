@@ -38,8 +38,8 @@ bool ParseCount(const std::string& text, uint64_t most, uint64_t& out) {
 }
 
 std::string RangeMessage(const char* option, uint64_t most, const std::string& got) {
-  return std::string("scrollbound: ") + option + ": expected a whole number from 0 to " + std::to_string(most) +
-         ", got \"" + got + "\" (see --help)";
+  return std::string("scrollbound: ") + option + ": expected a whole number from 0 to " +
+         std::to_string(most) + ", got \"" + got + "\" (see --help)";
 }
 }  // namespace
 

@@ -6,12 +6,12 @@
 #include "core/ITEM_TYPE.h"
 #include "core/LevelManager.h"
 #include "core/LevelMapType.h"
-#include "core/WorldMusic.h"
 #include "core/PlaySoundWhenObjMovingHelper.h"
 #include "core/PlaySoundWhenPlayerInRange.h"
 #include "core/RemoteConfigManager.h"
 #include "core/Sound3DObject.h"
 #include "core/SoundManager.h"
+#include "core/WorldMusic.h"
 #include "engine/core/TypeInfo.h"
 
 void RegisterFlowTypes() {

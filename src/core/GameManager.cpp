@@ -129,7 +129,8 @@ void GameManager::StartGame() {
     int i = BackgroundMusicIndex(GlobalValue::levelPlaying, static_cast<int>(backgroundMusics.size()));
     if (i >= 0) soundManager->musicsGame = backgroundMusics[i];
     // A level that names its world's music plays that.
-    if (WorldMusic* world = engine::FindFirst<WorldMusic>(); world && world->music) soundManager->musicsGame = world->music;
+    if (WorldMusic* world = engine::FindFirst<WorldMusic>(); world && world->music)
+      soundManager->musicsGame = world->music;
   }
   SoundManager::PlayGameMusic();
 }

@@ -74,6 +74,9 @@ engine::SceneObject* SpawnSystemHelper::GetNextObject(const engine::SceneObject*
     engine::log::Error("SpawnSystemHelper: no copy of {} is left", templateObject->name());
     return nullptr;
   }
+  // A copy still in use is taken back first, so it starts over like a fresh one (its enable runs
+  // again: a dart's flight time, an effect's animation).
+  if (picked->activeSelf()) picked->SetActive(false);
   if (activate) picked->SetActive(true);
   return picked;
 }

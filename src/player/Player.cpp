@@ -344,8 +344,14 @@ void Player::OnLateFrame() {
     if (c->raycastOrigins.bottomRight.x > hi.x && velocity.x > 0.0f) velocity.x = 0.0f;
   }
   if (forceStannding) velocity.x = 0.0f;
-  if (cam && c->raycastOrigins.bottomLeft.y < cam->LimitMin().y)
+  if (cam && c->raycastOrigins.bottomLeft.y < cam->LimitMin().y) {
     if (GameManager* gm = GameManager::Instance.get()) gm->GameOver(false);
+    // A dead hero that has fallen out of the level rests there instead of falling for ever.
+    if (isDead) {
+      velocity = vec3(0.0f);
+      return;
+    }
+  }
 
   c->Move(velocity * dt, isDogging_ ? doggeDirection : input, false);
 
@@ -634,8 +640,14 @@ Routine Player::TeleportCo(Ref<SceneObject> newPos, float timer) {
 
 // ------------------------------------------------------------------ dodge
 
+bool Player::CanAct() const {
+  if (!isPlaying_ || isDead || isFrozen_) return false;
+  GameManager* gm = GameManager::Instance.get();
+  return !gm || gm->State == GameState::Playing;
+}
+
 void Player::Dogge(bool /*isDoublePress*/) {
-  if (isDogging_) return;
+  if (isDogging_ || !CanAct()) return;
   if (wallSliding && (input.x == 0.0f || input.x == static_cast<float>(wallDirX))) return;
   if (input.y == -1.0f) return;
   doggeDirection = input.x != 0.0f ? vec2(input.x, 0.0f) : vec2(isFacingRight ? 1.0f : -1.0f, 0.0f);
@@ -657,6 +669,13 @@ void Player::Dogge(bool /*isDoublePress*/) {
     if (int player = LayerNamed("Player"); player >= 0) object().SetLayer(player);
   if (useDoggeGhostFX) SetTrail(true);
   CallLater("StopDogge", timeDogge);
+}
+
+void Player::EndDogge() {
+  CancelCalls("StopDogge");
+  if (isDogging_) StopDogge();
+  velocity = vec3(0.0f);
+  if (int l = LayerNamed("Player"); l >= 0) object().SetLayer(l);
 }
 
 void Player::StopDogge() {
@@ -822,6 +841,8 @@ void Player::RespawnAt(vec2 pos) {
   // invulnerability short, and an old god-mode routine must not end a later god mode.
   if (blinkRoutine_) StopRoutine(blinkRoutine_);
   if (godRoutine_) StopRoutine(godRoutine_);
+  // A dodge running at the death ends here: the hero comes back on its own layer, not dashing.
+  EndDogge();
 
   vec3 at(pos.x, pos.y, 0.0f);
   transform().SetPosition(at);

@@ -178,6 +178,9 @@ class Player : public engine::Component,
   bool isPlaying() const { return isPlaying_; }
   void SetisPlaying(bool v) { isPlaying_ = v; }
   bool isFrozen() const { return isFrozen_; }
+  // The hero may dodge and attack: alive, not frozen or paused, and the level in play (a hero
+  // waiting for the start banner, dead, respawning or finished does neither).
+  bool CanAct() const;
   bool isDogging() const { return isDogging_; }
   bool isGrounded() const;
   engine::AfterimageTrail* ghostSprite() const;
@@ -206,6 +209,8 @@ class Player : public engine::Component,
 
   // ---- dodge ----
   void Dogge(bool isDoublePress);
+  // Ends a dodge at once, also its pending stop, and puts the hero back on its own layer.
+  void EndDogge();
   void StopDogge();
 
   // ---- health ----

@@ -58,7 +58,7 @@ void PlayerAttack::MeleeAttack() {
   Player* p = Hero();
   if (!meleeAttack) meleeAttack = Get<game::MeleeAttack>();
   game::MeleeAttack* m = meleeAttack.get();
-  if (!p || !p->isPlaying() || p->wallSliding || !allowMeleeAttack || !m) return;
+  if (!p || !p->CanAct() || p->wallSliding || !allowMeleeAttack || !m) return;
   m->Attack();
   if (engine::Animator* a = p->anim.get()) a->SetInteger("combo_", m->currentCombo);
   SoundManager::PlaySfx(meleeVocalSound, meleeVocalSoundVolume);
@@ -69,7 +69,7 @@ void PlayerAttack::RangeAttack(bool power) {
   Player* p = Hero();
   if (!rangeAttack) rangeAttack = Get<game::RangeAttack>();
   game::RangeAttack* r = rangeAttack.get();
-  if (!p || !p->isPlaying() || !allowRangeAttack || !r) return;
+  if (!p || !p->CanAct() || !allowRangeAttack || !r) return;
   if (!r->Fire(power)) return;
   if (engine::Animator* a = p->anim.get()) a->SetTrigger("range_attack");
   SoundManager::PlaySfx(rangeVocalSound, rangeVocalSoundVolume);

@@ -26,21 +26,18 @@ TEST_P(CommandLine, AcceptsOrRejectsWithExitCodeTwo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandLine,
-                         ::testing::Values(Case{{"--headless", "--frames", "60"}, -1},
-                                           Case{{"--seed", "42", "--data-dir", "/tmp/x"}, -1},
-                                           Case{{"--screenshot", "a.png@30"}, -1},
-                                           Case{{"--window", "800x450"}, -1}, Case{{"--help"}, 0},
-                                           Case{{"--bogus"}, 2}, Case{{"--frames", "abc"}, 2},
-                                           Case{{"--frames", "-5"}, 2}, Case{{"--seed"}, 2},
-                                           Case{{"--level", "0"}, 2}, Case{{"--screenshot", "a.png@x"}, 2},
-                                           Case{{"--screenshot", "@5"}, 2}, Case{{"--window", "huge"}, 2},
-                                           Case{{"--window", "10x10"}, 2},
-                                           Case{{"--input", "/no/such/file.json"}, 2},
-                                           Case{{"--seed", "-3"}, 2}, Case{{"--seed", "1.5"}, 2},
-                                           Case{{"--seed", "18446744073709551616"}, 2},
-                                           Case{{"--seed", "18446744073709551615"}, -1},
-                                           Case{{"--frames", "0"}, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLine,
+    ::testing::Values(Case{{"--headless", "--frames", "60"}, -1},
+                      Case{{"--seed", "42", "--data-dir", "/tmp/x"}, -1},
+                      Case{{"--screenshot", "a.png@30"}, -1}, Case{{"--window", "800x450"}, -1},
+                      Case{{"--help"}, 0}, Case{{"--bogus"}, 2}, Case{{"--frames", "abc"}, 2},
+                      Case{{"--frames", "-5"}, 2}, Case{{"--seed"}, 2}, Case{{"--level", "0"}, 2},
+                      Case{{"--screenshot", "a.png@x"}, 2}, Case{{"--screenshot", "@5"}, 2},
+                      Case{{"--window", "huge"}, 2}, Case{{"--window", "10x10"}, 2},
+                      Case{{"--input", "/no/such/file.json"}, 2}, Case{{"--seed", "-3"}, 2},
+                      Case{{"--seed", "1.5"}, 2}, Case{{"--seed", "18446744073709551616"}, 2},
+                      Case{{"--seed", "18446744073709551615"}, -1}, Case{{"--frames", "0"}, -1}));
 
 // A negative or broken count names the range it must lie in, in plain numbers.
 TEST(CommandLineRange, ANegativeCountIsRefusedWithItsRange) {
@@ -48,12 +45,14 @@ TEST(CommandLineRange, ANegativeCountIsRefusedWithItsRange) {
   auto r = game::ParseCommandLine(3, frames);
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.message,
-            "scrollbound: --frames: expected a whole number from 0 to 9223372036854775807, got \"-5\" (see --help)");
+            "scrollbound: --frames: expected a whole number from 0 to 9223372036854775807, got \"-5\" (see "
+            "--help)");
   const char* seed[] = {"scrollbound", "--seed", "-3"};
   r = game::ParseCommandLine(3, seed);
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(r.message,
-            "scrollbound: --seed: expected a whole number from 0 to 18446744073709551615, got \"-3\" (see --help)");
+  EXPECT_EQ(
+      r.message,
+      "scrollbound: --seed: expected a whole number from 0 to 18446744073709551615, got \"-3\" (see --help)");
   const char* ok[] = {"scrollbound", "--frames", "120", "--seed", "9"};
   r = game::ParseCommandLine(5, ok);
   EXPECT_EQ(r.exitCode, -1) << r.message;

@@ -73,7 +73,15 @@ TEST_F(Pool, HandsCopiesOutInTurnAndCycles) {
   EXPECT_EQ(pool.GetNextObject(&dart), a);
   EXPECT_TRUE(a->activeInHierarchy());
   EXPECT_EQ(pool.GetNextObject(&dart), b);
-  EXPECT_EQ(b->Get<Effect>()->enables, 1);  // still in use: handed out as it is
+  // Still in use: taken back and started over, as a fresh copy would be.
+  EXPECT_EQ(b->Get<Effect>()->enables, 2);
+  EXPECT_TRUE(b->activeInHierarchy());
+  // Handed out to be set up first, a copy in use comes back switched off.
+  SceneObject* again = pool.GetNextObject(&dart, false);
+  EXPECT_EQ(again, c);
+  EXPECT_FALSE(c->activeSelf());
+  c->SetActive(true);
+  EXPECT_EQ(c->Get<Effect>()->enables, 2);
 }
 
 TEST_F(Pool, TemplateNotPreloadedYieldsNothingAndNamesIt) {

@@ -17,6 +17,7 @@ namespace heroattack {
 namespace {
 
 using namespace engine;
+using game::GameState;
 using game::GlobalValue;
 using game::Player;
 using game::SimpleProjectile;
@@ -52,7 +53,7 @@ class HeroAttacks : public herotest::HeroScene {
     melee->MeleePoint = &mp;
     melee->areaSize = 0.5f;
     melee->damageToGive = 20;
-    melee->CollisionMask = LayerMask::Of(L("Enemy"));
+    melee->CollisionMask = LayerMask::Of(L("Enemy")) | LayerMask::Of(L("EnemyProjectile"));
     range = &p.object().Add<game::RangeAttack>();
     range->FirePoint = &fp;
     range->fireRate = 0.25f;
@@ -62,7 +63,7 @@ class HeroAttacks : public herotest::HeroScene {
     attack->allowMeleeAttack = true;
     attack->allowRangeAttack = true;
     world.Step(2);
-    p.IPlay();
+    gm->StartGame();  // play begins: IPlay for the hero
   }
 
   SceneObject& DartTemplate(const char* name) {
@@ -160,7 +161,7 @@ TEST_F(HeroAttacks, SwingSendsAnEnemyShotBackAtEnemies) {
   Armed();
   SceneObject& shooter = world.Create("Shooter");
   SceneObject& shotObj = world.Create("EnemyShot");
-  shotObj.SetLayer(L("Enemy"));
+  shotObj.SetLayer(L("EnemyProjectile"));  // where every enemy shot flies
   shotObj.transform().SetPosition({0.8f, 0.5f, 0.0f});
   shotObj.Add<BoxCollider>().SetSize({0.2f, 0.2f});
   auto& shot = shotObj.Add<SimpleProjectile>();
@@ -258,6 +259,46 @@ TEST_F(HeroAttacks, TripleDartsReleaseThreeForOneDart) {
     EXPECT_EQ(darts[i]->Damage, 32);
     EXPECT_FALSE(darts[i]->isPower);
   }
+}
+
+TEST_F(HeroAttacks, ADartTakenBackFromThePoolFliesItsWholeTime) {
+  Armed(false, 10);
+  range->normalSpeadBullet = 3;
+  attack->RangeAttack(false);
+  world.StepSeconds(0.3f);
+  attack->RangeAttack(false);
+  world.StepSeconds(0.3f);
+  // Six copies in the pool: this throw takes back the three of the first one, still flying.
+  attack->RangeAttack(false);
+  world.Step();
+  std::vector<SimpleProjectile*> darts = Flying(dartT);
+  ASSERT_EQ(darts.size(), 6u);
+  for (SimpleProjectile* d : darts) EXPECT_TRUE(d->object().activeSelf());
+  // 5 s of flight each, counted from its own throw: the second throw's are gone, the last's fly on.
+  world.StepSeconds(4.85f);
+  int flying = 0;
+  for (SimpleProjectile* d : Flying(dartT)) flying += d->object().activeSelf() ? 1 : 0;
+  EXPECT_EQ(flying, 3);
+}
+
+TEST_F(HeroAttacks, NoSwingOrThrowUnlessTheLevelIsInPlay) {
+  Armed();
+  const GameState states[] = {GameState::Menu, GameState::Dead, GameState::Finish, GameState::Waiting};
+  for (GameState st : states) {
+    SCOPED_TRACE(static_cast<int>(st));
+    gm->State = st;
+    range->nextFire = 0.0f;
+    attack->RangeAttack(false);
+    attack->RangeAttack(true);
+    attack->MeleeAttack();
+    EXPECT_EQ(GlobalValue::Bullets(), GlobalValue::getDartLimited());
+    EXPECT_EQ(GlobalValue::powerBullet(), 3);
+    EXPECT_EQ(melee->currentCombo, 0);
+  }
+  gm->State = GameState::Playing;
+  range->nextFire = 0.0f;
+  attack->RangeAttack(false);
+  EXPECT_EQ(GlobalValue::Bullets(), GlobalValue::getDartLimited() - 1);
 }
 
 TEST_F(HeroAttacks, ThrowFromAWallGoesAwayFromItFromTheHerosCentreLine) {

@@ -2,6 +2,9 @@
 // content; a plain start opens the boot scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ShippedLevels.h"
 
 #include "app/GameStart.h"
@@ -10,6 +13,8 @@
 #include "core/GlobalValue.h"
 #include "core/LevelMapType.h"
 #include "core/SoundManager.h"
+#include "core/SpawnSystemHelper.h"
+#include "enemies/SimpleProjectile.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/SettingsStore.h"
@@ -21,7 +26,9 @@
 #include "player/CameraFollow.h"
 #include "player/CameraLimits.h"
 #include "player/ControllerInput.h"
+#include "player/MeleeAttack.h"
 #include "player/Player.h"
+#include "player/RangeAttack.h"
 #include "ui/MenuManager.h"
 #include "ui/Menu_Gamefinish.h"
 
@@ -142,7 +149,8 @@ TEST_F(LevelScene, APickedCharacterReplacesTheLevelsHero) {
   std::vector<game::Player*> heroes = engine::FindAll<game::Player>();
   ASSERT_EQ(heroes.size(), 1u);
   game::Player* hero = heroes[0];
-  EXPECT_EQ(hero->object().Get<game::Player>()->moveSpeed, engine::Prefabs::Get("player/Hero2")->Get<game::Player>()->moveSpeed);
+  EXPECT_EQ(hero->object().Get<game::Player>()->moveSpeed,
+            engine::Prefabs::Get("player/Hero2")->Get<game::Player>()->moveSpeed);
   // Where the level placed its hero, not at the origin.
   EXPECT_NEAR(hero->transform().position().x, 112.0f / 32.0f, 0.01f);
   EXPECT_GT(hero->transform().position().y, 1.0f);
@@ -151,6 +159,42 @@ TEST_F(LevelScene, APickedCharacterReplacesTheLevelsHero) {
   auto* controls = engine::FindFirst<game::ControllerInput>();
   ASSERT_NE(controls, nullptr);
   EXPECT_EQ(controls->Player.get(), hero);
+}
+
+// The sword and the darts of every shipped hero reach enemy shots (to send them back or shoot
+// them down), and the level's pool holds darts enough for triple darts at the fastest rate.
+TEST_F(LevelScene, HeroWeaponsReachEnemyShotsAndThePoolHoldsEnoughDarts) {
+  const int shots = engine::ProjectSettings::Get().LayerIndex("EnemyProjectile");
+  ASSERT_GE(shots, 0);
+  float fastest = 1e9f;
+  for (const char* name : {"player/Hero1", "player/Hero2", "player/Hero3"}) {
+    SCOPED_TRACE(name);
+    engine::SceneObject* hero = engine::Prefabs::Get(name);
+    ASSERT_NE(hero, nullptr);
+    auto* sword = hero->Get<game::MeleeAttack>();
+    auto* darts = hero->Get<game::RangeAttack>();
+    ASSERT_TRUE(sword && darts);
+    EXPECT_TRUE(sword->CollisionMask.Contains(shots));
+    for (auto* t : {darts->Projectile.get(), darts->ProjectilePower.get()}) {
+      ASSERT_NE(t, nullptr);
+      EXPECT_TRUE(t->Get<game::Projectile>()->LayerCollision.Contains(shots)) << t->name();
+    }
+    fastest = std::min(fastest, darts->fireRate);
+  }
+  game::GlobalValue::levelPlaying = 1;
+  engine::SceneBuild build("scenes/Playing.scene.json");
+  ASSERT_TRUE(build.Open());
+  build.Instantiate();
+  world.Step();
+  auto* pool = game::SpawnSystemHelper::Instance.get();
+  ASSERT_NE(pool, nullptr);
+  for (auto [name, perThrow] : {std::pair{"combat/Dart", 3}, std::pair{"combat/PowerDart", 5}}) {
+    engine::SceneObject* t = engine::Prefabs::Get(name);
+    auto* dart = t->Get<game::SimpleProjectile>();
+    ASSERT_NE(dart, nullptr);
+    const int inFlight = static_cast<int>(std::ceil(dart->timeToLive / fastest)) * perThrow;
+    EXPECT_GE(pool->CopyCount(*t), inFlight) << name;
+  }
 }
 
 TEST_F(LevelScene, APlainStartOpensTheBootSceneALevelStartHasTheServicesAndAMissingLevelIsRefused) {

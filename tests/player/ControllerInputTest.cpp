@@ -82,7 +82,7 @@ struct GateCase {
   bool moves;  // movement and attacks reach the hero
 };
 
-TEST_F(Controls, OnlyPlayMovesTheHeroButDashAndFireReleaseAlwaysReachIt) {
+TEST_F(Controls, OnlyPlayMovesDashesAndFiresButAFireReleaseAlwaysReachesTheHero) {
   Build();
   const GateCase cases[] = {{GameState::Menu, false},
                             {GameState::Playing, true},
@@ -115,8 +115,8 @@ TEST_F(Controls, OnlyPlayMovesTheHeroButDashAndFireReleaseAlwaysReachIt) {
     hero->isHoldNormalBullet = true;
     ctl->NoHoldingNormalBullet();
     EXPECT_FALSE(hero->isHoldNormalBullet);
-    ctl->Dogge();
-    EXPECT_TRUE(hero->isDogging());
+    ctl->Dogge();  // the dash, with its damage sweep, only in play
+    EXPECT_EQ(hero->isDogging(), c.moves);
   }
 }
 

@@ -151,6 +151,8 @@ class HeroScene : public ::testing::Test {
     SceneObject* center = child("CenterPoint", {0.0f, kHeight / 2});
     SceneObject* up = child("WallUp", {0.0f, 0.9f});
     SceneObject* down = child("WallDown", {0.0f, 0.2f});
+    // The afterimages of a dodge or a speed boost, as the shipped heroes carry them.
+    trail = &child("Trail", {0.0f, 0.0f})->Add<AfterimageTrail>();
     Player& p = o.Add<Player>();
     p.centerPoint = center;
     p.checkWallUp = up;
@@ -195,6 +197,7 @@ class HeroScene : public ::testing::Test {
   engine::testing::World world;
   Player* hero = nullptr;
   SpriteRenderer* sprite = nullptr;
+  AfterimageTrail* trail = nullptr;
 };
 
 }  // namespace herotest

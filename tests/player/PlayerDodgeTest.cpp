@@ -118,9 +118,9 @@ TEST_F(Dodge, OnAWallOnlyAPushAwayStartsIt) {
 
 TEST_F(Dodge, IntoAWallItEndsFlushAgainstItAtRest) {
   auto& gm = Flow();
-  (void)gm;
   Solid({4.5f, 5.0f}, {1.0f, 10.0f});  // face at x = 4
   Player& p = Ready();
+  gm.StartGame();
   p.MoveRight();
   p.StopMove();
   p.Dogge(false);
@@ -132,10 +132,10 @@ TEST_F(Dodge, IntoAWallItEndsFlushAgainstItAtRest) {
 
 TEST_F(Dodge, ADodgeThatMeetsALowStepStopsWhereItIsInsteadOfJumpingToAFarWall) {
   auto& gm = Flow();
-  (void)gm;
   Solid({2.5f, 0.2f}, {1.0f, 0.4f});    // a low step with its face at x = 2, under the ray
   Solid({12.5f, 5.0f}, {1.0f, 10.0f});  // a wall 10 further on, at the height of the body
   Player& p = Ready();
+  gm.StartGame();
   p.Dogge(false);
   ASSERT_TRUE(world.StepUntil([&] { return !p.isDogging(); }, 30));
   EXPECT_LT(Right(), 2.0f + 0.02f);
@@ -144,9 +144,10 @@ TEST_F(Dodge, ADodgeThatMeetsALowStepStopsWhereItIsInsteadOfJumpingToAFarWall) {
 }
 
 TEST_F(Dodge, StartingAgainstTheWallEndsOnTheNextFrame) {
-  Flow();
+  auto& gm = Flow();
   Solid({2.5f, 5.0f}, {1.0f, 10.0f});
   Player& p = Ready({2.0f - kHalfWidth - 0.005f, 0.0f});
+  gm.StartGame();
   p.MoveRight();
   world.Step(3);
   ASSERT_TRUE(p.controller->collisions.right);
@@ -216,6 +217,58 @@ TEST(DashCooldown, TheUpgradeShortensTheCooldownButNeverBelowItsMinimum) {
   EXPECT_FLOAT_EQ(DashCooldown::Fill(2.0f, -1.0f), 1.0f);
   EXPECT_FLOAT_EQ(DashCooldown::Fill(0.0f, 0.0f), 1.0f);  // no division by zero
   EXPECT_FLOAT_EQ(DashCooldown::Fill(-3.0f, 0.1f), (DashCooldown::kMinimum - 0.1f) / DashCooldown::kMinimum);
+}
+
+// A hero that is not in play does not dash: before play starts, dead, frozen, finished, or while
+// the level waits (the continue offer, the moments after a respawn).
+TEST_F(Dodge, OnlyAHeroInPlayDodges) {
+  enum class When { BeforeTheBanner, Dead, Frozen, Finished, LevelWaiting };
+  for (When w : {When::BeforeTheBanner, When::Dead, When::Frozen, When::Finished, When::LevelWaiting}) {
+    SCOPED_TRACE(static_cast<int>(w));
+    world.runtime().ReplaceScene("Level", 2);
+    auto& gm = Flow(3);
+    Floor();
+    Player& p = Playing();
+    ASSERT_TRUE(Land());
+    if (w != When::BeforeTheBanner) gm.StartGame();
+    if (w == When::Dead) p.Kill();
+    if (w == When::Frozen) p.Frozen(true);
+    if (w == When::Finished) p.GameFinish();
+    if (w == When::LevelWaiting) gm.State = game::GameState::Waiting;
+    const float x = Pos().x;
+    p.Dogge(false);
+    EXPECT_FALSE(p.isDogging());
+    world.Step(5);
+    EXPECT_FLOAT_EQ(Pos().x, x);
+  }
+  // In play it does.
+  world.runtime().ReplaceScene("Level", 2);
+  auto& gm = Flow(3);
+  Floor();
+  Player& p = Playing();
+  gm.StartGame();
+  p.Dogge(false);
+  EXPECT_TRUE(p.isDogging());
+}
+
+TEST_F(Dodge, ARespawnEndsADodgeThatWasRunning) {
+  auto& gm = Flow(3);
+  Player& p = Ready();
+  gm.StartGame();
+  p.MoveRight();
+  p.Dogge(false);
+  world.Step();
+  ASSERT_TRUE(p.isDogging());
+  ASSERT_EQ(hero->object().layer(), L("IgnoreAll"));
+  ASSERT_TRUE(trail->On());
+  p.RespawnAt({-3.0f, 0.0f});
+  EXPECT_FALSE(p.isDogging());
+  EXPECT_EQ(hero->object().layer(), L("Player"));
+  EXPECT_FALSE(trail->On());
+  EXPECT_FALSE(p.IsCallPending("StopDogge"));
+  world.Step(3);
+  EXPECT_NEAR(Pos().x, -3.0f, 0.1f);  // not dashing on from the checkpoint
+  EXPECT_EQ(hero->object().layer(), L("Player"));
 }
 
 }  // namespace

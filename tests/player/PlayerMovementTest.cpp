@@ -240,9 +240,11 @@ TEST_F(Movement, OverlappingSpeedBoostsEndWhenTheFirstOneEnds) {
   world.StepSeconds(0.5f);
   p.SpeedBoost(3.0f, 1.0f, true);
   EXPECT_EQ(p.mulSpeedc, 3.0f);
-  EXPECT_TRUE(p.ghostSprite() == nullptr || p.ghostSprite()->On());
+  ASSERT_EQ(p.ghostSprite(), trail);
+  EXPECT_TRUE(trail->On());
   world.StepSeconds(0.55f);
   EXPECT_EQ(p.mulSpeedc, 1.0f);  // the first boost restored the normal speed
+  EXPECT_FALSE(trail->On());     // and switched the afterimages off with it
   p.MoveRight();
   world.Step(90);
   EXPECT_NEAR(p.velocity.x, 3.0f, 1e-3f);
@@ -512,6 +514,28 @@ TEST_F(Movement, TheCameraLimitsHoldTheHeroAndBelowTheBottomTheLifeEnds) {
   EXPECT_EQ(gm.State, game::GameState::Waiting);
   EXPECT_NEAR(Pos().x, 0.0f, 0.2f);
   EXPECT_GT(Pos().y, -1.0f);
+}
+
+TEST_F(Movement, AfterTheLastLifeTheFallenBodyRestsBelowTheLevel) {
+  auto& cam = world.Create("Camera").Add<FakeCamera>();
+  cam.lo = {-20.0f, -3.0f};
+  auto& gm = Flow(1);  // no spare life: the fall ends the game
+  Player& p = Playing({0.0f, 5.0f});
+  gm.StartGame();
+  ASSERT_TRUE(world.StepUntil([&] { return p.isDead; }, 300));
+  EXPECT_EQ(gm.State, game::GameState::Waiting);
+  world.StepSeconds(0.5f);
+  const float y = Pos().y;
+  EXPECT_GT(y, -3.0f - 2.0f);  // it stopped about where it left the level
+  world.StepSeconds(5.0f);
+  EXPECT_EQ(Pos().y, y);
+  EXPECT_EQ(p.velocity, vec3(0.0f));
+  // A continue bought meanwhile still brings it back.
+  gm.currentCheckpoint = {0.0f, 0.0f};
+  gm.Continue();
+  world.Step();
+  EXPECT_FALSE(p.isDead);
+  EXPECT_NEAR(Pos().y, 0.0f, 0.2f);
 }
 
 TEST_F(Movement, WhatTheHeroStandsOnHearsItEveryGroundedFrame) {

@@ -128,7 +128,7 @@ TEST_F(Hud, ScrollSlotsFillAndComeBackWhenTheHudIsShownAgain) {
   hud->ScrollCollectAnim(2, false);
   hud->ScrollCollectAnim(3, true);
   hud->ScrollCollectAnim(4, false);  // no such slot
-  world.StepSeconds(3.0f);  // the pop, then the reward captions for a while
+  world.StepSeconds(3.0f);           // the pop, then the reward captions for a while
   EXPECT_TRUE(slots[0]->IsInState("Empty"));
   EXPECT_TRUE(slots[1]->IsInState("Collected"));
   EXPECT_TRUE(slots[2]->IsInState("Collected"));
