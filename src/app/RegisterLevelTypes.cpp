@@ -2,6 +2,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeInfo.h"
 #include "level/BrokenTreasure.h"
+#include "level/CheckpointFlag.h"
 #include "level/EnemySpawnItem.h"
 #include "level/GameFinishFlag.h"
 #include "level/GodItemProp.h"
@@ -35,6 +36,7 @@ void RegisterLevelTypes() {
   engine::Types::Register<SpawnItem>("SpawnItem");
   engine::Types::Register<BrokenTreasure>("BrokenTreasure");
   engine::Types::Register<GameFinishFlag>("GameFinishFlag");
+  engine::Types::Register<CheckpointFlag>("CheckpointFlag");
   engine::Types::Register<TheGate>("TheGate");
   engine::Types::Register<Teleport>("Teleport");
   engine::Types::Register<TeleportPoint>("TeleportPoint");

@@ -143,6 +143,7 @@ void ControllerInput::OnFirstFrame() {
   }
 
   if (!buttonsGroup) buttonsGroup = Get<engine::PanelGroup>();
+  UpdateButtonsShown();
   if (const KeyBindings* keys = CurrentKeyBindings()) {
     auto& in = engine::Input::Get();
     savedPad_.clear();
@@ -188,15 +189,17 @@ void ControllerInput::OnFrame() {
 }
 
 void ControllerInput::UpdateButtonsShown() {
-  if (!hideWhileKeysUsed) {
-    if (buttonsHidden_) ShowButtons(true);
+  const engine::Input& in = engine::Input::Get();
+  // Until a finger has touched the screen the buttons stay out of the way: a keyboard, a mouse or
+  // a controller player has no use for them.
+  if (!in.touchUsed()) {
+    if (!buttonsHidden_) ShowButtons(false);
     return;
   }
-  const engine::Input& in = engine::Input::Get();
-  bool pointerPressed = false;
+  bool touched = false;
   for (const engine::Pointer& p : in.pointers())
-    if (p.pressed) pointerPressed = true;
-  if (pointerPressed) {
+    if (p.pressed && p.touch) touched = true;
+  if (touched || !hideWhileKeysUsed) {
     if (buttonsHidden_) ShowButtons(true);
   } else if (in.AnyKeyPressed() && !buttonsHidden_) {
     ShowButtons(false);

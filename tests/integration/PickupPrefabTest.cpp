@@ -5,8 +5,12 @@
 
 #include "app/GameStart.h"
 #include "core/GlobalValue.h"
+#include "core/ITriggerEvent.h"
+#include "core/SoundManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Prefabs.h"
@@ -14,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing/SoundCapture.h"
 #include "engine/testing/World.h"
 #include "level/BrokenTreasure.h"
 #include "level/ItemType.h"
@@ -80,6 +85,29 @@ TEST_F(PickupPrefabs, GateKnowsItsDoorPicturesAndPrompt) {
   world.Step();
   EXPECT_EQ(g->statusDoorSr->sprite, g->lockedSprite);
   EXPECT_FALSE(g->buttonTrigger->activeSelf());
+}
+
+// Reaching a checkpoint shows: its flag goes up and waves, and the checkpoint sound plays, once.
+TEST_F(PickupPrefabs, ACheckpointWavesAndSoundsWhenReached) {
+  engine::testing::SoundCapture sounds;
+  auto& sm = world.Create("Sound").Add<game::SoundManager>();
+  sm.soundCheckpoint = AudioClip::Load("audio/sfx/checkpoint.wav");
+  ASSERT_TRUE(sm.soundCheckpoint);
+  SceneObject& o = Place("levels/Checkpoint", {4.0f, 0.0f, 0.0f});
+  EXPECT_TRUE(o.CompareTag("Checkpoint"));
+  auto* anim = o.Get<Animator>();
+  ASSERT_NE(anim, nullptr);
+  world.Step(2);
+  EXPECT_TRUE(anim->IsInState("Idle"));
+  std::vector<game::ITriggerEvent*> events = o.GetAll<game::ITriggerEvent>();
+  ASSERT_EQ(events.size(), 1u);
+  events[0]->OnContactPlayer();
+  world.Step(2);
+  EXPECT_TRUE(anim->IsInState("Wave"));
+  EXPECT_EQ(sounds.Count("checkpoint"), 1);
+  events[0]->OnContactPlayer();  // walking through again
+  world.Step();
+  EXPECT_EQ(sounds.Count("checkpoint"), 1);
 }
 
 TEST_F(PickupPrefabs, TeleportPointsBelongToTheirOwnPair) {

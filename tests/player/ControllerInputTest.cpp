@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "player/BtnDartUI.h"
+#include "player/BtnPressFX.h"
 #include "player/BtnShowDartHitFX.h"
 #include "player/ControllerInput.h"
 #include "player/CooldownBtn.h"
@@ -65,6 +66,13 @@ class Controls : public LevelTest {
     world.Step();
     gm->State = state;
     if (hero) hero->SetisPlaying(true);
+  }
+  // A finger has touched the screen (away from every button): the on-screen controls show.
+  void UseTouchScreen() {
+    engine::Input::Get().HandleEvent(engine::testing::FingerEvent(SDL_FINGERDOWN, 9, 0.99f, 0.01f));
+    world.Step();
+    engine::Input::Get().HandleEvent(engine::testing::FingerEvent(SDL_FINGERUP, 9, 0.99f, 0.01f));
+    world.Step();
   }
   void Reset() {
     hero->StopDogge();
@@ -220,30 +228,37 @@ TEST_F(Controls, DesktopKeysComeFromTheDefaultsHolderElseTheKeyboardHolder) {
   EXPECT_EQ(menus->restarts, 1);
 }
 
-TEST_F(Controls, OnScreenButtonsFadeWhileKeysAreUsedAndComeBackOnATouch) {
+TEST_F(Controls, OnScreenButtonsShowOnlyOnceATouchScreenIsUsedAndFadeWhileKeysAreUsed) {
   Build();
   auto* group = panel->Get<engine::PanelGroup>();
-  ASSERT_FALSE(ctl->buttonsHidden());
-  engine::testing::SendKey(Key::RightArrow, true);
-  world.Step();
+  // No finger yet: the buttons stay out of the way of the playfield, a mouse click changes nothing.
   EXPECT_TRUE(ctl->buttonsHidden());
   EXPECT_FLOAT_EQ(group->alpha, 0.0f);
-  EXPECT_FALSE(group->interactable);
-  EXPECT_FALSE(group->blocksTouches);
-  engine::testing::SendKey(Key::RightArrow, false);
-  world.Step(3);
+  EXPECT_FALSE(group->interactable || group->blocksTouches);
+  engine::Input::Get().HandleEvent(engine::testing::MouseButtonEvent(10, 10, true));
+  world.Step();
+  engine::Input::Get().HandleEvent(engine::testing::MouseButtonEvent(10, 10, false));
+  world.Step();
   EXPECT_TRUE(ctl->buttonsHidden());
+  // A touch brings them.
   engine::Input::Get().HandleEvent(engine::testing::FingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
   world.Step();
   EXPECT_FALSE(ctl->buttonsHidden());
   EXPECT_FLOAT_EQ(group->alpha, 1.0f);
   EXPECT_TRUE(group->interactable && group->blocksTouches);
-  // A click of the mouse brings them back as well.
   engine::Input::Get().HandleEvent(engine::testing::FingerEvent(SDL_FINGERUP, 7, 0.5f, 0.5f));
-  engine::testing::SendKey(Key::Space, true);
+  // Keys fade them; only another touch, not the mouse, brings them back.
+  engine::testing::SendKey(Key::RightArrow, true);
   world.Step();
   EXPECT_TRUE(ctl->buttonsHidden());
+  engine::testing::SendKey(Key::RightArrow, false);
+  world.Step(3);
+  EXPECT_TRUE(ctl->buttonsHidden());
   engine::Input::Get().HandleEvent(engine::testing::MouseButtonEvent(10, 10, true));
+  world.Step();
+  EXPECT_TRUE(ctl->buttonsHidden());
+  engine::Input::Get().HandleEvent(engine::testing::MouseButtonEvent(10, 10, false));
+  engine::Input::Get().HandleEvent(engine::testing::FingerEvent(SDL_FINGERDOWN, 8, 0.4f, 0.5f));
   world.Step();
   EXPECT_FALSE(ctl->buttonsHidden());
 }
@@ -296,7 +311,7 @@ class DashButton : public Controls {
     button = &o.Add<engine::Button>();
     o.Add<engine::PanelGroup>();
     dash = &o.Add<game::CooldownBtn>();
-    world.Step();
+    UseTouchScreen();
   }
   void EndDodge() {
     hero->StopDogge();
@@ -402,8 +417,8 @@ TEST_F(Controls, WithNoDartsTheDartButtonMakesOneEveryThreeSeconds) {
   auto& count = world.Create("Count", &o).Add<engine::Text>();
   dart.image = &fill;
   dart.dartTxt = &count;
-  world.Step();
-  world.StepSeconds(1.5f);
+  UseTouchScreen();
+  world.StepSeconds(1.5f - 2.0f / 60.0f);
   EXPECT_NEAR(fill.fillAmount, 0.5f, 0.02f);
   EXPECT_EQ(GlobalValue::Bullets(), 0);
   EXPECT_EQ(count.text, "0");
@@ -435,20 +450,39 @@ TEST_F(Controls, ThePressedLookFollowsTheFingerOnAnOnScreenButton) {
   rt.anchorMin = rt.anchorMax = {0, 0};
   rt.anchoredPosition = {100, 100};
   rt.sizeDelta = {100, 100};
-  left.Add<engine::Image>();
+  auto& image = left.Add<engine::Image>();
   auto& trigger = left.Add<engine::PointerTrigger>();
   trigger.onDown.push_back({panel, "MoveLeft", {}});
   trigger.onUp.push_back({panel, "StopMove", {}});
+  auto& look = left.Add<game::BtnPressFX>();
+  look.defaultSprite = std::make_shared<engine::Sprite>();
+  look.pressSprite = std::make_shared<engine::Sprite>();
+  left.SetActive(false);  // shown again: the released look
+  left.SetActive(true);
   world.Step();
+  EXPECT_EQ(image.sprite, look.defaultSprite);
   vec2 at = rt.screenRect().center();
   engine::UiSystem::PushPointer({engine::PointerEvent::Kind::Down, 1, at, true});
   world.Step();
   EXPECT_TRUE(ctl->isMovingLeft);
   EXPECT_EQ(hero->input, vec2(-1, 0));
+  EXPECT_TRUE(look.held());
+  EXPECT_EQ(image.sprite, look.pressSprite);
+  // The finger slides off the button: the button looks released although the finger is down.
+  engine::UiSystem::PushPointer({engine::PointerEvent::Kind::Move, 1, at + vec2(300, 300), true});
+  world.Step();
+  EXPECT_FALSE(look.held());
+  EXPECT_EQ(image.sprite, look.defaultSprite);
+  // And back onto it.
+  engine::UiSystem::PushPointer({engine::PointerEvent::Kind::Move, 1, at, true});
+  world.Step();
+  EXPECT_TRUE(look.held());
   engine::UiSystem::PushPointer({engine::PointerEvent::Kind::Up, 1, at, true});
   world.Step();
   EXPECT_FALSE(ctl->isMovingLeft);
   EXPECT_EQ(hero->input, vec2(0, 0));
+  EXPECT_FALSE(look.held());
+  EXPECT_EQ(image.sprite, look.defaultSprite);
 }
 
 // ------------------------------------------------------------------ dart-effect buttons

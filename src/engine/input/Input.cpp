@@ -86,6 +86,7 @@ void Input::Shutdown() {
 }
 
 void Input::Reset() {
+  touchUsed_ = false;
   for (auto& [id, pad] : pads_)
     if (pad.handle) SDL_GameControllerClose(pad.handle);
   pads_.clear();
@@ -432,6 +433,7 @@ Pointer& Input::PointerSlot(int id, bool touch) {
 
 void Input::PointerDown(int id, vec2 pos, bool touch) {
   Pointer& p = PointerSlot(id, touch);
+  if (touch) touchUsed_ = true;
   p.position = p.pressPosition = pos;
   if (!p.held) p.pressed = true;
   p.held = true;

@@ -65,6 +65,9 @@ class Input : public System {
 
   // ---- pointers ----
   const std::vector<Pointer>& pointers() const { return pointers_; }
+  // A finger has touched the screen since the start (a mouse is not a finger): the game then
+  // shows its on-screen controls.
+  bool touchUsed() const { return touchUsed_; }
   const Pointer* pointer(int id) const;
   // What the pointers did this frame, in order (for the interface, which needs every step).
   const std::vector<PointerChange>& pointerChanges() const { return changes_; }
@@ -181,6 +184,7 @@ class Input : public System {
   std::bitset<8> mouseHeld_, mousePressed_, mouseReleased_;
   std::map<int, Pad> pads_;  // by controller instance id
   bool padLimitWarned_ = false;
+  bool touchUsed_ = false;
   int windowW_ = 1280, windowH_ = 720;
 
   std::optional<InputScript> script_;
