@@ -13,6 +13,7 @@
 #include "ui/Menu_Gamefinish.h"
 #include "ui/Menu_Gameover.h"
 #include "ui/Menu_StartScreen.h"
+#include "ui/PanelKeyFocus.h"
 #include "ui/ShowcaseCycler.h"
 
 void RegisterUiTypes() {
@@ -21,6 +22,7 @@ void RegisterUiTypes() {
   Types::Register<game::MenuManager>("MenuManager");
   Types::Register<game::Menu_AskSaveMe>("Menu_AskSaveMe");
   Types::Register<game::Menu_Gameover>("Menu_Gameover");
+  Types::Register<game::PanelKeyFocus>("PanelKeyFocus");
   Types::Register<game::Menu_Gamefinish>("Menu_Gamefinish");
   Types::Register<game::Menu_StartScreen>("Menu_StartScreen");
   Types::Register<game::BlackScreenUI>("BlackScreenUI");

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "player/HeroLookup.h"
 #include "player/Player.h"
 
@@ -174,7 +175,11 @@ void ControllerInput::OnFrame() {
   if (engine::Text* t = powerAmount.get()) t->SetText(std::to_string(GlobalValue::powerBullet()));
 
   const engine::Input& in = engine::Input::Get();
-  if (in.WasPressed(BoundKey(&KeyBindings::keyPause)))
+  // The pause key pauses a level in play (also over the continue offer) and resumes it; a level
+  // that is over or finished has its own panel, and a key that panel took is not a pause.
+  GameManager* gm = GameManager::Instance.get();
+  const bool over = gm && (gm->State == GameState::Dead || gm->State == GameState::Finish);
+  if (in.WasPressed(BoundKey(&KeyBindings::keyPause)) && !over && !engine::UiSystem::KeysTakenThisFrame())
     if (IMenuFlow* menus = Menus()) menus->Pause();
 
   if (isMovingRight)

@@ -27,6 +27,7 @@
 #include "engine/render/AfterimageTrail.h"
 #include "engine/render/ScreenShake.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "player/Controller2D.h"
 #include "player/IPlayerCamera.h"
 #include "player/RangeAttack.h"
@@ -273,6 +274,8 @@ void Player::OnFrame() {
 void Player::HandleInput() {
   const KeyBindings* keys = CurrentKeyBindings();
   if (!keys) return;
+  // The keys belong to a panel while one is shown (the arrows move its focus, Space presses).
+  if (engine::UiSystem::PanelHasKeys() || engine::UiSystem::KeysTakenThisFrame()) return;
   const Input& in = Input::Get();
   auto held = [&](Key bound, Key alt) { return in.IsHeld(bound) || in.IsHeld(alt); };
   auto pressed = [&](Key bound, Key alt) { return in.WasPressed(bound) || in.WasPressed(alt); };

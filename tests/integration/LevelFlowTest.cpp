@@ -9,11 +9,15 @@
 #include "core/IHero.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/SettingsStore.h"
+#include "engine/core/Time.h"
 #include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
+#include "engine/input/Input.h"
+#include "engine/testing/InputEvents.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "ui/MenuManager.h"
+#include "ui/PanelKeyFocus.h"
 
 namespace {
 
@@ -123,6 +127,88 @@ TEST_F(LevelFlow, FinishThenNextOpensTheNextLevel) {
       [&] { return GameManager::Instance && &GameManager::Instance->object() != oldFlow; }, 600));
   EXPECT_EQ(engine::SceneManager::Get().activeSceneName(), "Playing");
   EXPECT_EQ(GameManager::Instance->State, GameState::Menu);
+}
+
+// Every panel of the level answers the keys and the pad alone: a focused default button, the
+// arrows move the focus visibly, Return, Space and A press, Escape and B go back.
+TEST_F(LevelFlow, EveryPanelAnswersTheKeysAndThePadAlone) {
+  auto tap = [&](engine::Key k) {
+    engine::testing::SendKey(k, true);
+    world.Step();
+    engine::testing::SendKey(k, false);
+    world.Step();
+  };
+  auto pad = [&](SDL_GameControllerButton b) {
+    engine::Input::Get().HandleEvent(engine::testing::PadButtonEvent(0, b, true));
+    world.Step();
+    engine::Input::Get().HandleEvent(engine::testing::PadButtonEvent(0, b, false));
+    world.Step();
+  };
+  auto focusName = [&]() -> std::string {
+    game::PanelKeyFocus* top = game::PanelKeyFocus::Top();
+    return top && top->focused() ? top->focused()->object().name() : std::string("-");
+  };
+  using engine::Key;
+  GlobalValue::SetSaveLives(1);
+  ASSERT_NO_FATAL_FAILURE(OpenLevel(1));
+  ASSERT_TRUE(world.StepUntil([&] { return gm().State == GameState::Playing; }, 240));
+
+  // Pause: Resume has the focus; an arrow moves it, drawn larger; Escape resumes.
+  tap(Key::Escape);
+  ASSERT_TRUE(menus().GamePause->activeSelf());
+  EXPECT_EQ(focusName(), "Resume");
+  tap(Key::RightArrow);
+  EXPECT_NE(focusName(), "Resume");
+  engine::Button* moved = game::PanelKeyFocus::Top()->focused();
+  ASSERT_NE(moved, nullptr);
+  EXPECT_TRUE(moved->isSelected());
+  EXPECT_GT(moved->transform().localScale().x, 1.0f);
+  tap(Key::Escape);
+  EXPECT_FALSE(menus().GamePause->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(moved->transform().localScale().x, 1.0f);
+  // Again, and Space presses the focused Resume.
+  tap(Key::Escape);
+  ASSERT_TRUE(menus().GamePause->activeSelf());
+  tap(Key::Space);
+  EXPECT_FALSE(menus().GamePause->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+  // The continue offer: its coin button has the focus; the pause key pauses over it and back.
+  gm().GameOver(false);
+  ASSERT_TRUE(world.StepUntil([&] { return menus().SaveMe->activeInHierarchy(); }, 120));
+  world.Step();
+  EXPECT_EQ(focusName(), "Coin");
+  tap(Key::Escape);
+  ASSERT_TRUE(menus().GamePause->activeSelf());
+  EXPECT_EQ(focusName(), "Resume");
+  tap(Key::Escape);
+  EXPECT_FALSE(menus().GamePause->activeSelf());
+  EXPECT_TRUE(menus().SaveMe->activeInHierarchy());
+  EXPECT_EQ(focusName(), "Coin");
+
+  // Game over: Retry has the focus and Return restarts the level.
+  ASSERT_TRUE(world.StepUntil([&] { return menus().Gameover->activeInHierarchy(); }, 60 * 12));
+  world.Step();
+  EXPECT_EQ(focusName(), "Retry");
+  tap(Key::Escape);  // no pause over a game over
+  EXPECT_FALSE(menus().GamePause->activeSelf());
+  engine::SceneObject* oldFlow = &gm().object();
+  tap(Key::Return);
+  ASSERT_TRUE(world.StepUntil(
+      [&] { return GameManager::Instance && &GameManager::Instance->object() != oldFlow; }, 600));
+  world.Step();
+
+  // Finish: once its buttons show, Next has the focus; the d-pad moves it, B goes home.
+  ASSERT_TRUE(world.StepUntil([&] { return gm().State == GameState::Playing; }, 240));
+  gm().GameFinish(0);
+  ASSERT_TRUE(world.StepUntil([&] { return focusName() == "Next"; }, 600));
+  EXPECT_TRUE(menus().GameFinish->activeInHierarchy());
+  pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  EXPECT_NE(focusName(), "Next");
+  pad(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_TRUE(
+      world.StepUntil([&] { return engine::SceneManager::Get().activeSceneName() == "MainMenu"; }, 600));
 }
 
 }  // namespace

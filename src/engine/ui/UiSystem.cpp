@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -306,6 +307,18 @@ void UiSystem::Navigate(vec2 direction) {
     }
   }
   if (best) Select(best);
+}
+
+void UiSystem::PanelTakesKeys(bool on) {
+  keyPanels_ = std::max(0, keyPanels_ + (on ? 1 : -1));
+}
+
+void UiSystem::TakeKeys() {
+  keysTakenFrame_ = Time::frameCount();
+}
+
+bool UiSystem::KeysTakenThisFrame() {
+  return keysTakenFrame_ == Time::frameCount();
 }
 
 bool UiSystem::Submit() {

@@ -4,6 +4,7 @@
 // it that takes touches, in drawing order (canvas sorting order, then hierarchy order); a widget
 // inside a panel group that does not block touches is skipped. Enter and exit go to every object
 // with pointer handlers from the widget up to its canvas.
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -56,6 +57,13 @@ class UiSystem : public System, public IOverlay {
   class Button* selected() const;
   void Select(class Button* b);
 
+  // Panels driven by keys and pad: while one is shown it has the keys (the game's own keys leave
+  // them alone), and a key a panel acted on this frame is taken (nothing else acts on it).
+  static void PanelTakesKeys(bool on);
+  static bool PanelHasKeys() { return keyPanels_ > 0; }
+  static void TakeKeys();
+  static bool KeysTakenThisFrame();
+
   // Whether a pointer is over a widget (game code ignores such touches for the world).
   bool IsPointerOverUi(int pointerId = 0) const;
 
@@ -71,6 +79,8 @@ class UiSystem : public System, public IOverlay {
   Renderer* renderer_ = nullptr;
   Ref<Component> selected_;
   std::map<int, PointerState> pointers_;
+  static inline int keyPanels_ = 0;
+  static inline int64_t keysTakenFrame_ = -1;
 };
 
 }  // namespace engine
