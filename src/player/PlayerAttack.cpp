@@ -1,9 +1,14 @@
 #include "player/PlayerAttack.h"
 
 #include "core/DefaultValue.h"
+#include "core/GlobalValue.h"
+#include "core/IFloatingTexts.h"
 #include "core/KeyBindings.h"
+#include "core/SoundManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/input/Input.h"
 #include "player/MeleeAttack.h"
@@ -70,10 +75,28 @@ void PlayerAttack::RangeAttack(bool power) {
   if (!rangeAttack) rangeAttack = Get<game::RangeAttack>();
   game::RangeAttack* r = rangeAttack.get();
   if (!p || !p->CanAct() || !allowRangeAttack || !r) return;
-  if (!r->Fire(power)) return;
+  if (!r->Fire(power)) {
+    if (power && GlobalValue::powerBullet() <= 0) NoPowerDarts();
+    return;
+  }
   if (engine::Animator* a = p->anim.get()) a->SetTrigger("range_attack");
   SoundManager::PlaySfx(rangeVocalSound, rangeVocalSoundVolume);
   if (r->standToFire && p->isGrounded()) p->ForceStanding(r->standTime);
+}
+
+void PlayerAttack::NoPowerDarts() {
+  const float now = static_cast<float>(engine::Time::unscaledTime());
+  if (now - noPowerDartsShownAt < 1.0f) return;
+  noPowerDartsShownAt = now;
+  if (SoundManager* s = SoundManager::Instance.get()) SoundManager::PlaySfx(s->soundNotEnoughCoin);
+  if (IFloatingTexts* texts = engine::FindFirst<IFloatingTexts>()) {
+    FloatingTextParameter para;
+    para.message = "No power darts";
+    para.localTextOffset = {0.0f, 1.8f};
+    para.textColor = engine::Color(1.0f, 0.45f, 0.35f, 1.0f);
+    const engine::vec3 at = transform().position();
+    texts->ShowText(para, {at.x, at.y});
+  }
 }
 
 }  // namespace game

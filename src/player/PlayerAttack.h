@@ -36,6 +36,10 @@ class PlayerAttack : public engine::Component {
 
   void MeleeAttack();
   void RangeAttack(bool power);
+  // A power throw with none left says so: the shortage sound and a floating "No power darts"
+  // over the hero (at most once a second, however fast the key is pressed).
+  void NoPowerDarts();
+  float noPowerDartsShownAt = -100.0f;
 
  private:
   // When the hero class answers these names itself, this component leaves them to it.

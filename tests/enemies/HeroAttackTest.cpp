@@ -7,8 +7,12 @@
 #include "../player/HeroScene.h"
 #include "CombatFixture.h"
 #include "core/DefaultValue.h"
+#include "core/IFloatingTexts.h"
+#include "core/SoundManager.h"
 #include "core/SpawnSystemHelper.h"
 #include "enemies/SimpleProjectile.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/testing/SoundCapture.h"
 #include "player/MeleeAttack.h"
 #include "player/PlayerAttack.h"
 #include "player/RangeAttack.h"
@@ -299,6 +303,38 @@ TEST_F(HeroAttacks, NoSwingOrThrowUnlessTheLevelIsInPlay) {
   range->nextFire = 0.0f;
   attack->RangeAttack(false);
   EXPECT_EQ(GlobalValue::Bullets(), GlobalValue::getDartLimited() - 1);
+}
+
+class Texts : public Component, public game::IFloatingTexts {
+ public:
+  std::vector<std::string> shown;
+  SceneObject* ShowText(const game::FloatingTextParameter& para, vec2) override {
+    shown.push_back(para.message);
+    return nullptr;
+  }
+};
+
+TEST_F(HeroAttacks, APowerThrowWithNoneLeftSaysSo) {
+  Armed(false, 5, 0);
+  engine::testing::SoundCapture sounds;
+  auto& sm = world.Create("Sound").Add<game::SoundManager>();
+  sm.soundNotEnoughCoin = AudioClip::Silence("not_enough", 0.1f);
+  auto& texts = world.Create("Texts").Add<Texts>();
+  attack->RangeAttack(true);
+  EXPECT_TRUE(Flying(powerT).empty());
+  EXPECT_EQ(sounds.Count("not_enough"), 1);
+  EXPECT_EQ(texts.shown, std::vector<std::string>({"No power darts"}));
+  attack->RangeAttack(true);  // pressed again at once: said once
+  EXPECT_EQ(texts.shown.size(), 1u);
+  world.StepSeconds(1.1f);
+  attack->RangeAttack(true);
+  EXPECT_EQ(texts.shown.size(), 2u);
+  EXPECT_EQ(sounds.Count("not_enough"), 2);
+  // With stock the throw is silent about it.
+  GlobalValue::SetpowerBullet(1);
+  world.StepSeconds(1.1f);
+  attack->RangeAttack(true);
+  EXPECT_EQ(texts.shown.size(), 2u);
 }
 
 TEST_F(HeroAttacks, ThrowFromAWallGoesAwayFromItFromTheHerosCentreLine) {
