@@ -16,7 +16,11 @@ void Teleport::TeleportPlayer(engine::vec3 currentPos) {
   SoundManager::PlaySfx(sound);
   engine::SceneObject* to = Destination(currentPos);
   if (!to) return;
-  if (Player* hero = PickupHelper::Hero()) hero->Teleport(to, teleportTimer);
+  Player* hero = PickupHelper::Hero();
+  if (!hero) return;
+  PickupHelper::PooledEffect(effect, hero->transform().position() + engine::vec3(0.0f, 0.6f, 0.0f));
+  PickupHelper::PooledEffect(effect, to->transform().position() + engine::vec3(0.0f, 0.6f, 0.0f));
+  hero->Teleport(to, teleportTimer);
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ class Teleport : public engine::Component {
   float teleportTimer = 1.2f;
   Clip sound;
   engine::Ref<engine::SceneObject> lastObj;
+  // A flash from the object pool where the hero leaves and where it arrives, so the jump reads.
+  engine::Ref<engine::SceneObject> effect;
 
   static void DeclareFields(engine::Fields<Teleport>& f) {
     f("position1", &Teleport::position1);
@@ -28,6 +30,7 @@ class Teleport : public engine::Component {
     f("teleportTimer", &Teleport::teleportTimer);
     f("sound", &Teleport::sound);
     f("lastObj", &Teleport::lastObj);
+    f("effect", &Teleport::effect);
   }
 
   // Sends the hero from the end at `currentPos` to the other one: to position2 when `currentPos`

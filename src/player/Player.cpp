@@ -629,7 +629,8 @@ Routine Player::TeleportCo(Ref<SceneObject> newPos, float timer) {
     co_await NextFrame();
   }
   if (SceneObject* to = newPos.get()) transform().SetPosition(to->transform().position());
-  co_await WaitSeconds(timer);
+  // The hero shows again at once where it arrived and stands there for the wait: a hero that
+  // stayed invisible after the jump looked lost. Play resumes as late as before.
   alpha = 0.0f;
   while (true) {
     alpha += 3.0f * Time::deltaTime();
@@ -638,6 +639,7 @@ Routine Player::TeleportCo(Ref<SceneObject> newPos, float timer) {
     co_await NextFrame();
   }
   SetSpriteColor(Color::White());
+  co_await WaitSeconds(timer);
   isPlaying_ = true;
 }
 

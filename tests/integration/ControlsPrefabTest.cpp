@@ -15,6 +15,7 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/testing/InputEvents.h"
 #include "engine/testing/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,6 +56,11 @@ class ControlSets : public ::testing::Test {
     ASSERT_NE(controls, nullptr);
     ctl = Runtime::Get().Clone(*controls).Get<game::ControllerInput>();
     ASSERT_NE(ctl, nullptr);
+    world.Step();
+    // A touch screen in use (a finger away from every button): the buttons show.
+    Input::Get().HandleEvent(engine::testing::FingerEvent(SDL_FINGERDOWN, 9, 0.5f, 0.02f));
+    world.Step();
+    Input::Get().HandleEvent(engine::testing::FingerEvent(SDL_FINGERUP, 9, 0.5f, 0.02f));
     world.Step();
     gm->State = game::GameState::Playing;
     hero->SetisPlaying(true);

@@ -156,6 +156,26 @@ TEST_F(Teleports, HeroSteppingOnOneEndArrivesAtTheOtherAndStaysThere) {
   EXPECT_EQ(sounds->Count("teleport"), 1);
 }
 
+TEST_F(Teleports, TheJumpFlashesAtBothEndsAndTheHeroShowsAtOnceWhereItArrives) {
+  SceneObject& flash = EffectTemplate("Flash");
+  Pool({{&flash, 2}});
+  Player& p = Playing({-3.0f, 0.0f});
+  auto* sprite = p.imageCharacterSprite.get();
+  ASSERT_NE(sprite, nullptr);
+  game::Teleport& t = Pair({0.0f, 0.5f}, {10.0f, 0.5f});
+  t.effect = &flash;
+  hero->transform().SetPosition({0.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(world.StepUntil([&] { return hero->transform().position().x > 9.0f; }, Frames(2.0f)));
+  EXPECT_EQ(EffectProbe::enables, 2);  // where it left and where it arrives
+  EXPECT_NEAR(EffectProbe::lastAt.x, 10.0f, 0.05f);
+  // Seen again within a third of a second, still standing for the rest of the wait.
+  world.StepSeconds(0.4f);
+  EXPECT_FLOAT_EQ(sprite->color.a, 1.0f);
+  EXPECT_FALSE(hero->isPlaying());
+  world.StepSeconds(0.5f);
+  EXPECT_TRUE(hero->isPlaying());
+}
+
 TEST_F(Teleports, AHeroNotInPlayIsNotSent) {
   Playing({-3.0f, 0.0f});
   Pair({0.0f, 0.5f}, {10.0f, 0.5f});

@@ -580,7 +580,7 @@ TEST_F(Movement, FrozenStopsEverythingAndResumesFromRest) {
   EXPECT_NEAR(p.velocity.y, p.gravity / 60.0f, 1e-4f);
 }
 
-TEST_F(Movement, TeleportFadesOutMovesAndFadesBackIn) {
+TEST_F(Movement, TeleportFadesOutMovesFadesBackInAndWaits) {
   Floor();
   Player& p = Playing();
   ASSERT_TRUE(Land());
@@ -590,11 +590,16 @@ TEST_F(Movement, TeleportFadesOutMovesAndFadesBackIn) {
   EXPECT_FALSE(p.isPlaying());
   world.Step(10);
   EXPECT_NEAR(sprite->color.a, 1.0f - 3.0f * 11.0f / 60.0f, 0.02f);
-  world.Step(15);
-  EXPECT_EQ(sprite->color.a, 0.0f);
+  ASSERT_TRUE(world.StepUntil([&] { return Pos().x > 9.0f; }, 30));
   EXPECT_NEAR(Pos().x, 10.0f, 1e-4f);
-  world.StepSeconds(0.5f + 0.4f);
+  EXPECT_LT(sprite->color.a, 0.1f);
+  // It shows again where it arrived, then stands there for the wait before play goes on.
+  world.Step(20);
   EXPECT_EQ(sprite->color, Color::White());
+  EXPECT_FALSE(p.isPlaying());
+  world.StepSeconds(0.45f);
+  EXPECT_FALSE(p.isPlaying());
+  world.StepSeconds(0.1f);
   EXPECT_TRUE(p.isPlaying());
 }
 
