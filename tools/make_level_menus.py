@@ -139,10 +139,10 @@ def hud():
         ]))
     scroll_group = obj("ScrollGroup", [rect((0, 0), (300, 120), anchor=(0.5, 1), pivot=(0.5, 1))], slots)
 
-    def right_row(name, icon, y, initial, size=26):
+    def right_row(name, icon, y, initial, size=26, name_text=None):
         return [obj(name + "Icon", [rect((-262, y), (28, 28), anchor=(1, 1)), image(icon)]),
-                obj(name, [rect((-96, y), (150, 32), anchor=(1, 1), pivot=(1, 0.5)),
-                           text(initial, size, "MiddleRight", bold=True)])]
+                obj(name_text or name, [rect((-96, y), (150, 32), anchor=(1, 1), pivot=(1, 0.5)),
+                                        text(initial, size, "MiddleRight", bold=True)])]
 
     health = obj("HealthBar", [rect((34, -100), (210, 18), anchor=(0, 1), pivot=(0, 0.5)),
                                {"type": "HealthBar", "healthBar": "Slider", "forceGroundSprite": "Slider/Force"}], [
@@ -169,13 +169,14 @@ def hud():
         ]),
     ])
     pause = button("Pause", "btn_pause", (-46, -46), (64, 64), calls=[(MENU, "Pause", None)], anchor=(1, 1))
+    # The heads on the left are this level's lives (grey once used); the lives the player owns
+    # (bought in the shop) are a counter of their own among the other stock on the right.
     children = lifes + [
-        obj("LiveTxt", [rect((18, -68), (160, 26), anchor=(0, 1), pivot=(0, 0.5)),
-                        text("3 Lives", 20, "MiddleLeft", bold=True)]),
         health, key, scroll_group,
         obj("Score", [rect((-96, -30), (260, 40), anchor=(1, 1), pivot=(1, 0.5)),
                       text("0000000", 32, "MiddleRight", bold=True, color=GOLD)]),
-    ] + right_row("Coins", "hud_coin", -70, "0") + right_row("Darts", "hud_dart", -104, "0/6") + [god, pause]
+    ] + right_row("Coins", "hud_coin", -70, "0") + right_row("Darts", "hud_dart", -104, "0/6") + \
+        right_row("Lives", "shop_life", -138, "3 Lives", name_text="LiveTxt") + [god, pause]
     gui = {"type": "Menu_GUI", "lifes": ["Life%d" % i for i in range(5)], "scoreText": "Score",
            "bulletText": "Darts", "coinText": "Coins", "liveTxt": "LiveTxt", "scrollGroup": "ScrollGroup"}
     for n in (1, 2, 3):
@@ -195,8 +196,16 @@ def start_banner():
     ])
 
 
+def key_focus(default, back=None):
+    """Keys and pad drive the panel: the default button has the focus, Escape and B press `back`."""
+    c = {"type": "PanelKeyFocus", "defaultButton": default}
+    if back:
+        c["backButton"] = back
+    return c
+
+
 def pause_panel():
-    return obj("GamePause", [rect(stretch=True)], [dim(), panel_box((560, 380), [
+    return obj("GamePause", [key_focus("Panel/Resume", "Panel/Resume"), rect(stretch=True)], [dim(), panel_box((560, 380), [
         obj("Title", [rect((0, 140), (400, 56)), text("PAUSED", 46, bold=True, color=GOLD)]),
         button("Resume", "btn_play", (-150, 20), (104, 104), [(MENU, "Pause", None)], "Resume"),
         button("Restart", "btn_restart", (0, 20), (104, 104), [(MENU, "RestartGame", None)], "Restart"),
@@ -226,14 +235,15 @@ def save_me_panel():
             obj("Lives", [rect((20, 0), (140, 44)), text("+1 Lifes", 28, bold=True)]),
         ]),
     ])
-    return obj("SaveMe", [rect(stretch=True), {
+    return obj("SaveMe", [key_focus("Panel/Coin"), rect(stretch=True), {
         "type": "Menu_AskSaveMe", "coinCostTxt": "Panel/Coin/Cost", "timerTxt": "Panel/Ring/Timer",
         "livesTxt": "Panel/Video/Lives", "timerImage": "Panel/Ring/Fill", "btnSaveByCoin": "Panel/Coin",
         "btnWatchVideoAd": "Panel/Video"}], [dim(), box], active=False)
 
 
 def game_over_panel():
-    return obj("Gameover", [rect(stretch=True), {"type": "Menu_Gameover", "attemptTxt": "Panel/Attempt"}], [
+    return obj("Gameover", [key_focus("Panel/Retry", "Panel/Home"), rect(stretch=True),
+                            {"type": "Menu_Gameover", "attemptTxt": "Panel/Attempt"}], [
         dim(), panel_box((560, 380), [
             obj("Title", [rect((0, 140), (480, 60)), text("GAME OVER", 50, bold=True, color="#FF5A4A")]),
             obj("AttemptLabel", [rect((-80, 60), (200, 40)), text("Attempt", 30, "MiddleRight")]),
@@ -248,7 +258,7 @@ def game_finish_panel():
     for i, x in enumerate((-120, 0, 120)):
         marks.append(obj("Slot%d" % (i + 1), [rect((x, 0), (80, 80)), image("scroll_empty", raycast=False)], [
             obj("Mark", [rect(stretch=True), image("scroll_full", raycast=False)])]))
-    return obj("GameFinish", [rect(stretch=True), {
+    return obj("GameFinish", [key_focus("Panel/Buttons/Next", "Panel/Buttons/Home"), rect(stretch=True), {
         "type": "Menu_Gamefinish", "Buttons": "Panel/Buttons", "Next": "Panel/Buttons/Next",
         "ScrollHolder": "Panel/ScrollHolder", "BossHolder": "Panel/BossHolder",
         "scroll1": "Panel/ScrollHolder/Slot1/Mark", "scroll2": "Panel/ScrollHolder/Slot2/Mark",

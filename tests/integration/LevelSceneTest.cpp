@@ -23,6 +23,10 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneBuild.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "player/CameraFollow.h"
 #include "player/CameraLimits.h"
 #include "player/ControllerInput.h"
@@ -30,6 +34,7 @@
 #include "player/Player.h"
 #include "player/RangeAttack.h"
 #include "ui/MenuManager.h"
+#include "ui/Menu_GUI.h"
 #include "ui/Menu_Gamefinish.h"
 
 namespace {
@@ -195,6 +200,26 @@ TEST_F(LevelScene, HeroWeaponsReachEnemyShotsAndThePoolHoldsEnoughDarts) {
     const int inFlight = static_cast<int>(std::ceil(dart->timeToLive / fastest)) * perThrow;
     EXPECT_GE(pool->CopyCount(*t), inFlight) << name;
   }
+}
+
+// The HUD tells the two kinds of lives apart: the heads on the left are this level's lives (grey
+// once used), the counter of owned lives stands with the other stock on the right.
+TEST_F(LevelScene, TheHudKeepsOwnedLivesApartFromThisLevelsLives) {
+  engine::SceneObject* hudT = engine::Prefabs::Get("ui/HUD");
+  ASSERT_NE(hudT, nullptr);
+  engine::SceneObject& canvas = world.Create("Canvas");
+  canvas.Add<engine::Canvas>();
+  engine::SceneObject& hudObj = engine::Runtime::Get().Clone(*hudT, &canvas);
+  world.Step();
+  auto* hud = hudObj.Get<game::Menu_GUI>();
+  ASSERT_TRUE(hud && hud->liveTxt);
+  const float mid = engine::RectOf(canvas).center().x;
+  EXPECT_GT(engine::RectOf(hud->liveTxt->object()).min.x, mid);
+  for (auto& icon : hud->lifes) {
+    ASSERT_TRUE(icon);
+    EXPECT_LT(engine::RectOf(icon->object()).max.x, mid);
+  }
+  EXPECT_NE(hudObj.Find("LivesIcon"), nullptr);
 }
 
 TEST_F(LevelScene, APlainStartOpensTheBootSceneALevelStartHasTheServicesAndAMissingLevelIsRefused) {
