@@ -1,8 +1,17 @@
-// Drawing a busy frame offscreen at 1280x720: sprites, a level-sized tile layer and a screenful
-// of interface widgets.
+// Drawing offscreen at 1280x720: a busy frame (sprites, a level-sized tile layer and a screenful
+// of interface widgets), and a frame of level 1 with its world drawn at its art's size (640x360)
+// and scaled, against the same frame drawn whole at 1280x720.
 #include <benchmark/benchmark.h>
 
+#include "app/GameStart.h"
+#include "core/GlobalValue.h"
+#include "engine/app/SceneManager.h"
+#include "engine/app/SettingsStore.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Prefabs.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -78,5 +87,38 @@ void BM_OffscreenFrame(benchmark::State& state) {
   state.counters["quads"] = renderer->stats().quads;
 }
 BENCHMARK(BM_OffscreenFrame)->Unit(benchmark::kMillisecond);
+
+// Drawing one frame of level 1, the hero standing at its start (the simulation is not timed).
+// Argument 1: the world at 640x360, scaled to the 1280x720 view; 0: the world drawn at 1280x720.
+void BM_LevelFrame(benchmark::State& state) {
+  const bool artSize = state.range(0) == 1;
+  engine::testing::World w;
+  auto renderer = Renderer::CreateHeadless(1280, 720);
+  renderer->SetWorldAtArtSize(artSize);
+  SettingsStore::Instance().OpenInMemory();
+  game::RegisterAllTypes();
+  ProjectSettings::Get().Load();
+  ProjectSettings::Get().Apply();
+  Prefabs::Clear();
+  Resources::Clear();
+  SceneManager::Get().Reset();
+  Audio::Get().UseRecording();
+  game::GlobalValue::ResetRunValues();
+  game::GlobalValue::SetLevelHighest(1);
+  game::GlobalValue::levelPlaying = 1;
+  if (!SceneManager::Get().LoadSceneNow("Playing")) {
+    state.SkipWithError("level 1 did not load");
+    return;
+  }
+  w.Step(180);  // past the start banner
+  for (auto _ : state) renderer->DrawFrame();
+  state.counters["worldWidth"] = renderer->stats().worldWidth;
+  state.counters["drawCalls"] = renderer->stats().drawCalls;
+  state.counters["quads"] = renderer->stats().quads;
+  SceneManager::Get().Reset();
+  Prefabs::Clear();
+  Resources::Clear();
+}
+BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 #include "engine/app/DebugDrawOverlay.h"
+#include "engine/app/FramePacer.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/DebugDraw.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/DiagnosticsOverlay.h"
 
@@ -86,6 +86,8 @@ bool Application::Init() {
     log::Error("No renderer could be made, not even offscreen");
     return false;
   }
+  // Headless, no one sees the frames: only those a screenshot asks for are drawn.
+  if (options_.headless) renderer_->SetDrawOnDemand(true);
   Runtime::Get().AddSystem(renderer_.get());
 
   Input& input = Input::Get();
@@ -153,38 +155,38 @@ bool Application::fixedStep() const {
   return options_.headless || !options_.recordFile.empty() || !options_.inputFile.empty();
 }
 
-void Application::WaitForFrameEnd(uint64_t& due) {
-  const uint64_t freq = SDL_GetPerformanceFrequency();
-  const auto period = static_cast<uint64_t>(static_cast<double>(freq) * kHeadlessFrame);
-  due += period;
-  uint64_t now = SDL_GetPerformanceCounter();
-  if (now < due) {
-    std::this_thread::sleep_for(std::chrono::nanoseconds((due - now) * 1000000000ull / freq));
-  } else if (now - due > 4 * period) {
-    // Far behind (a slow scene load, a stalled window): carry on from now rather than rush.
-    due = now;
-  }
-}
-
 int Application::Run(const std::function<bool()>& start) {
   if (start && !start()) return 2;
-  uint64_t last = SDL_GetPerformanceCounter();
-  uint64_t due = last;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto seconds = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+  double last = seconds();
   // Recording or replaying in a window steps by the headless frame, so that the session plays
-  // the same without one; the loop keeps to real time itself when vsync has not.
+  // the same without one.
   const bool fixed = fixedStep();
+  FramePacer pacer(kHeadlessFrame);
+  FrameStats::Get().Reset();
   for (int64_t frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
+    const double begin = seconds();
     if (!PumpEvents()) break;
     float dt = kHeadlessFrame;
     if (!fixed) {
-      uint64_t now = SDL_GetPerformanceCounter();
-      dt = static_cast<float>((now - last) / freq);
+      double now = seconds();
+      dt = static_cast<float>(now - last);
       last = now;
       if (frame == 0) dt = kHeadlessFrame;
     }
+    const int64_t presents = renderer_->presents();
     Runtime::Get().Frame(dt);
-    if (fixed && !options_.headless) WaitForFrameEnd(due);
+    const double end = seconds();
+    if (options_.stats) {
+      const Renderer::Stats& rs = renderer_->stats();
+      const bool presented = renderer_->presents() != presents;
+      if (FrameStats::Get().Add(end, end - begin, rs.frameDrawn ? rs.drawSeconds : 0.0,
+                                presented ? rs.presentSeconds : 0.0, presented))
+        log::Info("Frame stats: {}", FrameStats::Format(FrameStats::Get().last()));
+    }
+    // A window keeps to 60 frames a second, sleeping when presenting did not wait for the display.
+    if (!options_.headless) pacer.Wait();
   }
   // A screenshot of the last frame is written once the loop ends.
   if (!options_.screenshotFile.empty() && options_.screenshotFrame < 0 &&

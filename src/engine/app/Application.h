@@ -38,8 +38,6 @@ class Application {
   bool PumpEvents();  // false when the player closed the window
   // Frames of a fixed 1/60 s: always headless, and in a window while recording or replaying.
   bool fixedStep() const;
-  // Sleeps until the next fixed frame is due (`due` is the last one's time, in SDL counts).
-  void WaitForFrameEnd(uint64_t& due);
 
   AppOptions options_;
   std::unique_ptr<Renderer> renderer_;

@@ -15,7 +15,7 @@ uint64_t nextSequence = 1;
 }  // namespace
 
 vec2 RenderContext::ToPixel(vec2 world) const {
-  return camera.WorldToPixel(world);
+  return camera.WorldToPixel(world) * pixelScale;
 }
 
 const std::vector<Drawable*>& Drawable::All() {

@@ -18,6 +18,9 @@ struct RenderContext {
   Graphics& g;
   const Camera& camera;
   vec2 viewMin, viewMax;  // world rectangle the camera sees
+  // Pixels drawn to per pixel of the game view: the world is drawn at its art's own size, which
+  // is smaller than a large window's view.
+  vec2 pixelScale{1.0f};
   vec2 ToPixel(vec2 world) const;
   bool Visible(vec2 min, vec2 max) const {
     return max.x >= viewMin.x && min.x <= viewMax.x && max.y >= viewMin.y && min.y <= viewMax.y;
@@ -38,6 +41,9 @@ class Drawable : public Component {
   virtual void Draw(RenderContext& ctx) = 0;
   // World bounds for culling; false when the drawable has none (always drawn).
   virtual bool Bounds(vec2& /*min*/, vec2& /*max*/) const { return false; }
+  // True when this frame's drawing fills the whole view with opaque pixels, so nothing drawn
+  // before it needs drawing.
+  virtual bool CoversView(const RenderContext& /*ctx*/) const { return false; }
 
   void OnEnable() final;
   void OnDisable() final;

@@ -17,11 +17,12 @@ void Graphics::SetTarget(SDL_Renderer* r, int width, int height) {
   boundSet_ = false;
 }
 
-void Graphics::Bind(Texture* tex, bool white) {
+void Graphics::Bind(Texture* tex, bool white, bool blend) {
   SDL_Texture* t = tex ? tex->Get(sdl_, white) : nullptr;
-  if (!boundSet_ || t != bound_) {
+  if (!boundSet_ || t != bound_ || blend != boundBlend_) {
     Flush();
     bound_ = t;
+    boundBlend_ = blend;
     boundSet_ = true;
   }
 }
@@ -34,9 +35,10 @@ void Graphics::Push(const vec2 p[4], const vec2 uv[4], SDL_Color c) {
 }
 
 void Graphics::Quad(Texture* tex, const SDL_Rect& src, const vec2 corners[4], Color c, bool white,
-                    vec2 uvOffset) {
+                    vec2 uvOffset, bool opaque) {
   if (!sdl_ || c.a <= 0.0f) return;
-  Bind(tex, white);
+  const bool covers = c.a >= 1.0f && (opaque || !tex || tex->opaque());
+  Bind(tex, white, !covers);
   SDL_Color col = ToSdl(c);
   float tw = tex ? static_cast<float>(tex->width()) : 1.0f,
         th = tex ? static_cast<float>(tex->height()) : 1.0f;
@@ -100,7 +102,7 @@ void Graphics::Line(vec2 a, vec2 b, float width, Color ca, Color cb) {
   float len = glm::length(d);
   if (len <= 0.0f) return;
   vec2 n = vec2(-d.y, d.x) / len * (std::max(width, 1.0f) * 0.5f);
-  Bind(nullptr, false);
+  Bind(nullptr, false, true);
   SDL_Color c0 = ToSdl(ca), c1 = ToSdl(cb);
   int base = static_cast<int>(verts_.size());
   vec2 p[4] = {a + n, b + n, b - n, a - n};
@@ -113,7 +115,7 @@ void Graphics::Line(vec2 a, vec2 b, float width, Color ca, Color cb) {
 void Graphics::Triangles(Texture* tex, const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices,
                          bool white) {
   if (!sdl_ || verts.empty()) return;
-  Bind(tex, white);
+  Bind(tex, white, true);
   int base = static_cast<int>(verts_.size());
   verts_.insert(verts_.end(), verts.begin(), verts.end());
   for (int i : indices) indices_.push_back(base + i);
@@ -125,6 +127,11 @@ void Graphics::Flush() {
     indices_.clear();
     return;
   }
+  const SDL_BlendMode mode = boundBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  if (bound_)
+    SDL_SetTextureBlendMode(bound_, mode);
+  else
+    SDL_SetRenderDrawBlendMode(sdl_, mode);
   SDL_RenderGeometry(sdl_, bound_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
   ++drawCalls;
@@ -135,6 +142,41 @@ void Graphics::Flush() {
 void Graphics::SetClip(const SDL_Rect* r) {
   Flush();
   if (sdl_) SDL_RenderSetClipRect(sdl_, r);
+}
+
+bool Graphics::BeginOffscreen(Texture* target) {
+  SDL_Texture* t = target && sdl_ ? target->Get(sdl_) : nullptr;
+  if (!t || saved_.active) return false;
+  Flush();
+  saved_.target = SDL_GetRenderTarget(sdl_);
+  SDL_RenderGetViewport(sdl_, &saved_.viewport);
+  saved_.clipped = SDL_RenderIsClipEnabled(sdl_);
+  SDL_RenderGetClipRect(sdl_, &saved_.clip);
+  saved_.width = width_;
+  saved_.height = height_;
+  if (SDL_SetRenderTarget(sdl_, t) != 0) return false;
+  saved_.active = true;
+  SDL_RenderSetViewport(sdl_, nullptr);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+  SDL_RenderClear(sdl_);
+  width_ = target->width();
+  height_ = target->height();
+  boundSet_ = false;
+  return true;
+}
+
+void Graphics::EndOffscreen() {
+  if (!saved_.active) return;
+  Flush();
+  saved_.active = false;
+  SDL_SetRenderTarget(sdl_, saved_.target);
+  SDL_RenderSetViewport(sdl_, &saved_.viewport);
+  SDL_RenderSetClipRect(sdl_, saved_.clipped ? &saved_.clip : nullptr);
+  width_ = saved_.width;
+  height_ = saved_.height;
+  boundSet_ = false;
 }
 
 }  // namespace engine

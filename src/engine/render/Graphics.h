@@ -1,6 +1,8 @@
 #pragma once
 // Draws textured, tinted quads, triangles and lines on an SDL renderer, in pixels of the game view
-// (top-left origin). Consecutive draws with the same texture go out as one geometry call.
+// (top-left origin). Consecutive draws with the same texture go out as one geometry call. Draws
+// that cannot show what lies under them (an opaque picture or colour at full alpha) go out without
+// blending, which the software renderer copies much faster.
 #include <SDL.h>
 
 #include <vector>
@@ -22,8 +24,10 @@ class Graphics {
   // A part of `tex` (src in texture pixels) onto the quad `corners` (the src's top-left,
   // top-right, bottom-right, bottom-left corners in pixels). `white` draws the silhouette.
   // `uvOffset` scrolls the picture inside the quad, wrapping (fractions of the src size).
+  // `opaque` says the src part of the picture has no transparent pixel (a whole opaque picture is
+  // known without it).
   void Quad(Texture* tex, const SDL_Rect& src, const vec2 corners[4], Color c, bool white = false,
-            vec2 uvOffset = vec2(0.0f));
+            vec2 uvOffset = vec2(0.0f), bool opaque = false);
   // An axis-aligned rectangle: dst in pixels, src in texture pixels (null texture = plain colour).
   void Rect(Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Color c);
   void FillRect(const SDL_FRect& dst, Color c);
@@ -36,17 +40,30 @@ class Graphics {
   // Clipping in pixels (null = none); flushes first.
   void SetClip(const SDL_Rect* r);
 
+  // Draws into the render target `target` (cleared to transparent) until EndOffscreen, which
+  // brings back the target, viewport, clipping and size drawn to before. Not nested.
+  bool BeginOffscreen(Texture* target);
+  void EndOffscreen();
+
   int drawCalls = 0;  // geometry calls since the counter was reset
   int quads = 0;
 
  private:
-  void Bind(Texture* tex, bool white);
+  void Bind(Texture* tex, bool white, bool blend);
   void Push(const vec2 p[4], const vec2 uv[4], SDL_Color c);
 
   SDL_Renderer* sdl_ = nullptr;
   int width_ = 0, height_ = 0;
   SDL_Texture* bound_ = nullptr;
   bool boundSet_ = false;
+  bool boundBlend_ = true;
+  struct Saved {
+    bool active = false;
+    SDL_Texture* target = nullptr;
+    SDL_Rect viewport{0, 0, 0, 0}, clip{0, 0, 0, 0};
+    bool clipped = false;
+    int width = 0, height = 0;
+  } saved_;
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
 };

@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/RenderPath.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenShake.h"
 #include "engine/render/SortingLayers.h"
@@ -39,16 +41,26 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
     log::Error("Cannot open a window: {}", SDL_GetError());
     return nullptr;
   }
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  r->sdl_ = SDL_CreateRenderer(r->window_, -1, rflags);
+  std::string why;
+  const RenderPath::Kind path = RenderPath::Choose(&why);
+  if (path == RenderPath::Kind::Gpu) {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    r->sdl_ = SDL_CreateRenderer(r->window_, -1, rflags);
+    if (!r->sdl_) log::Warn("No GPU renderer ({}), drawing in software", SDL_GetError());
+  }
   if (!r->sdl_) {
-    log::Warn("No GPU renderer ({}), drawing in software", SDL_GetError());
+    // Straight into the window's pixels: going through OpenGL would only copy them again, on
+    // the processor when that is where OpenGL runs. SDL's own variable still wins when set.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!r->sdl_) {
     log::Error("Cannot create a renderer: {}", SDL_GetError());
     return nullptr;
   }
+  SDL_RendererInfo info;
+  r->driverName_ = SDL_GetRendererInfo(r->sdl_, &info) == 0 ? info.name : "?";
+  log::Info("Drawing with SDL's {} renderer ({})", r->driverName_, why);
   r->fullscreen_ = fullscreen;
   Screen::SetFullScreenFlag(fullscreen);
   SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
@@ -67,7 +79,8 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
 
 std::unique_ptr<Renderer> Renderer::CreateHeadless(int w, int h) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->target_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+  // The layout of a window's pixels, so pictures blend onto it as they would onto a window.
+  r->target_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGB888);
   if (!r->target_) {
     log::Error("Cannot create the offscreen picture: {}", SDL_GetError());
     return nullptr;
@@ -79,6 +92,7 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int w, int h) {
     r->target_ = nullptr;
     return nullptr;
   }
+  r->driverName_ = "software";
   SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
   r->UpdateViewport();
   current = r.get();
@@ -94,6 +108,7 @@ Renderer::~Renderer() {
     Screen::SetResolutionHandler(nullptr);
     Screen::Reset();
   }
+  world_.reset();
   if (sdl_) {
     Texture::ReleaseAll(sdl_);
     SDL_DestroyRenderer(sdl_);
@@ -178,60 +193,134 @@ void Renderer::RemoveOverlay(IOverlay* o) {
   overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), o), overlays_.end());
 }
 
+void Renderer::FillBars() {
+  if (!window_) return;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+  if (view_.x == 0 && view_.y == 0 && view_.w >= ow && view_.h >= oh) return;
+  SDL_RenderSetViewport(sdl_, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  const SDL_Rect bars[4] = {{0, 0, ow, view_.y},
+                            {0, view_.y + view_.h, ow, oh - view_.y - view_.h},
+                            {0, view_.y, view_.x, view_.h},
+                            {view_.x + view_.w, view_.y, ow - view_.x - view_.w, view_.h}};
+  for (const SDL_Rect& b : bars)
+    if (b.w > 0 && b.h > 0) SDL_RenderFillRect(sdl_, &b);
+}
+
+bool Renderer::WorldSize(const Camera* cam, int& w, int& h) const {
+  w = view_.w;
+  h = view_.h;
+  if (!worldAtArtSize_ || !cam || cam->orthographicSize <= 0.0f) return false;
+  // The art's own pixels for the camera's view; a view smaller than that draws straight in.
+  const int art = static_cast<int>(std::lround(2.0f * cam->orthographicSize * kArtPixelsPerUnit));
+  if (art <= 0 || art >= view_.h) return false;
+  h = art;
+  w = std::max(1, static_cast<int>(std::lround(static_cast<double>(art) * view_.w / view_.h)));
+  return true;
+}
+
+bool Renderer::UseWorldTarget(int w, int h) {
+  if (world_ && world_->Get(sdl_) && world_->width() >= w && world_->height() >= h) return true;
+  // Grown only, so a zoom does not make a texture every frame.
+  int tw = std::max(w, world_ ? world_->width() : 0), th = std::max(h, world_ ? world_->height() : 0);
+  world_ = Texture::RenderTarget(sdl_, tw, th, "world", true);
+  return world_ != nullptr;
+}
+
+void Renderer::DrawWorld(Camera* cam, int w, int h) {
+  RenderContext ctx{g_, *cam, {}, {}};
+  ctx.pixelScale = vec2(static_cast<float>(w) / view_.w, static_cast<float>(h) / view_.h);
+  cam->ViewBounds(ctx.viewMin, ctx.viewMax);
+  struct Item {
+    Drawable* d;
+    int layer, order;
+    float z;
+    uint64_t seq;
+  };
+  static std::vector<Item> items;
+  items.clear();
+  for (Drawable* d : Drawable::All()) {
+    if (!d->enabled() || d->IsDestroyed() || !d->object().activeInHierarchy()) continue;
+    items.push_back({d, SortingLayers::Order(d->sortingLayerName), d->sortingOrder,
+                     d->transform().position().z, d->enableSequence()});
+  }
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.seq < b.seq;
+  });
+  // Whatever lies under the last drawable that fills the view opaquely is never seen: neither
+  // the background colour nor the drawables before it are drawn.
+  size_t first = 0;
+  bool covered = false;
+  for (size_t i = items.size(); i-- > 0 && !covered;)
+    if (items[i].d->CoversView(ctx)) {
+      first = i;
+      covered = true;
+      stats_.culled += static_cast<int>(i);
+    }
+  if (!covered)
+    g_.FillRect(SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)},
+                cam->backgroundColor.WithAlpha(1));
+  for (size_t i = first; i < items.size(); ++i) {
+    Item& it = items[i];
+    vec2 mn, mx;
+    if (it.d->Bounds(mn, mx) && !ctx.Visible(mn, mx)) {
+      ++stats_.culled;
+      continue;
+    }
+    ++stats_.drawn;
+    it.d->Draw(ctx);
+  }
+  g_.Flush();
+}
+
 void Renderer::DrawFrame() {
+  const uint64_t start = SDL_GetPerformanceCounter();
   presented_ = false;
   if (toggleRequested_) {
     toggleRequested_ = false;
     ToggleFullscreen();
   }
   UpdateViewport();
+  const double presentSeconds = stats_.presentSeconds;
   stats_ = {};
-  SDL_RenderSetViewport(sdl_, nullptr);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
-  SDL_RenderSetViewport(sdl_, &view_);
-  g_.SetTarget(sdl_, view_.w, view_.h);
+  stats_.presentSeconds = presentSeconds;
   g_.drawCalls = g_.quads = 0;
+  FillBars();
 
   Camera* cam = Camera::main();
-  SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::FromBytes(20, 20, 28));
-  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-  SDL_Rect full{0, 0, view_.w, view_.h};
-  SDL_RenderFillRect(sdl_, &full);
-
-  if (cam) {
-    struct Item {
-      Drawable* d;
-      int layer, order;
-      float z;
-      uint64_t seq;
-    };
-    static std::vector<Item> items;
-    items.clear();
-    for (Drawable* d : Drawable::All()) {
-      if (!d->enabled() || d->IsDestroyed() || !d->object().activeInHierarchy()) continue;
-      items.push_back({d, SortingLayers::Order(d->sortingLayerName), d->sortingOrder,
-                       d->transform().position().z, d->enableSequence()});
-    }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-      if (a.layer != b.layer) return a.layer < b.layer;
-      if (a.order != b.order) return a.order < b.order;
-      if (a.z != b.z) return a.z > b.z;
-      return a.seq < b.seq;
-    });
-    RenderContext ctx{g_, *cam, {}, {}};
-    cam->ViewBounds(ctx.viewMin, ctx.viewMax);
-    for (auto& it : items) {
-      vec2 mn, mx;
-      if (it.d->Bounds(mn, mx) && !ctx.Visible(mn, mx)) {
-        ++stats_.culled;
-        continue;
-      }
-      ++stats_.drawn;
-      it.d->Draw(ctx);
-    }
+  int w = view_.w, h = view_.h;
+  const bool scaled = WorldSize(cam, w, h) && UseWorldTarget(w, h);
+  if (!scaled) w = view_.w, h = view_.h;
+  if (scaled) {
+    SDL_SetRenderTarget(sdl_, world_->Get(sdl_));
+    SDL_Rect area{0, 0, w, h};
+    SDL_RenderSetViewport(sdl_, &area);
+  } else {
+    SDL_RenderSetViewport(sdl_, &view_);
   }
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  g_.SetTarget(sdl_, w, h);
+  if (cam)
+    DrawWorld(cam, w, h);
+  else
+    g_.FillRect(SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)}, Color::FromBytes(20, 20, 28));
   g_.Flush();
+  if (scaled) {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    SDL_Rect src{0, 0, w, h};
+    SDL_RenderCopy(sdl_, world_->Get(sdl_), &src, &view_);
+    SDL_RenderSetViewport(sdl_, &view_);
+  }
+  stats_.worldWidth = w;
+  stats_.worldHeight = h;
+
+  g_.SetTarget(sdl_, view_.w, view_.h);
   std::vector<IOverlay*> overlays = overlays_;
   std::stable_sort(overlays.begin(), overlays.end(),
                    [](IOverlay* a, IOverlay* b) { return a->overlayOrder() < b->overlayOrder(); });
@@ -241,19 +330,33 @@ void Renderer::DrawFrame() {
   }
   stats_.drawCalls = g_.drawCalls;
   stats_.quads = g_.quads;
+  stats_.frameDrawn = frameDrawn_ = true;
+  stats_.drawSeconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void Renderer::Render() {
   ScreenShake::Update(Time::unscaledDeltaTime());
-  DrawFrame();
-  if (!shotPath_.empty() && (shotFrame_ <= 0 || Time::frameCount() + 1 >= shotFrame_)) {
+  const bool shotDue = !shotPath_.empty() && (shotFrame_ <= 0 || Time::frameCount() + 1 >= shotFrame_);
+  // Headless, nothing is seen: only a screenshot's frame is worth drawing.
+  if (window_ || !drawOnDemand_ || shotDue) {
+    DrawFrame();
+  } else {
+    frameDrawn_ = false;
+    stats_ = {};
+  }
+  if (shotDue) {
     std::string path = std::move(shotPath_);
     shotPath_.clear();
     SaveScreenshot(path);
   }
   if (window_) {
+    const uint64_t start = SDL_GetPerformanceCounter();
     SDL_RenderPresent(sdl_);
+    stats_.presentSeconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
     presented_ = true;
+    ++presents_;
   }
 }
 
@@ -263,8 +366,9 @@ void Renderer::RequestScreenshot(std::string path, int64_t frame) {
 }
 
 SDL_Surface* Renderer::ReadPixels() {
-  // A window's back buffer is undefined after it was shown: draw the same frame again.
-  if (window_ && presented_) DrawFrame();
+  // A window's back buffer is undefined after it was shown, and a frame not drawn has nothing:
+  // draw the same frame again.
+  if ((window_ && presented_) || !frameDrawn_) DrawFrame();
   g_.Flush();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, view_.w, view_.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;

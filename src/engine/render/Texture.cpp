@@ -93,8 +93,117 @@ std::shared_ptr<Texture> Texture::White() {
   return white;
 }
 
+namespace {
+
+// The format a picture is kept in on `r`: the layout of the window's (or the offscreen
+// picture's) pixels, with an alpha channel for pictures that need one, so that copying and
+// blending onto the frame needs no reordering of channels. 0 when the renderer takes neither.
+Uint32 FormatFor(SDL_Renderer* r, bool alpha) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0) return 0;
+  Uint32 frame = SDL_PIXELFORMAT_RGB888;
+  if (SDL_Window* w = SDL_RenderGetWindow(r)) {
+    if (Uint32 wf = SDL_GetWindowPixelFormat(w); wf == SDL_PIXELFORMAT_BGR888) frame = wf;
+  }
+  Uint32 want = 0;
+  if (frame == SDL_PIXELFORMAT_BGR888)
+    want = alpha ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_BGR888;
+  else
+    want = alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == want) return want;
+  return 0;
+}
+
+// A texture of `s` on `r` in the format FormatFor chooses, else in whatever SDL picks.
+SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* s, bool alpha) {
+  Uint32 fmt = FormatFor(r, alpha);
+  if (fmt == 0 || fmt == s->format->format) return SDL_CreateTextureFromSurface(r, s);
+  SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, fmt, 0);
+  if (!conv) return SDL_CreateTextureFromSurface(r, s);
+  SDL_Texture* t = SDL_CreateTexture(r, fmt, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
+  if (t && SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  SDL_FreeSurface(conv);
+  return t ? t : SDL_CreateTextureFromSurface(r, s);
+}
+
+// Refreshes `t` from `s`, converting when the texture keeps another format.
+void Refresh(SDL_Texture* t, SDL_Surface* s) {
+  Uint32 fmt = 0;
+  SDL_QueryTexture(t, &fmt, nullptr, nullptr, nullptr);
+  if (fmt == s->format->format) {
+    SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
+    return;
+  }
+  if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, fmt, 0)) {
+    SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
+    SDL_FreeSurface(conv);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::RenderTarget(SDL_Renderer* r, int w, int h, std::string name, bool opaque) {
+  if (!r || !SDL_RenderTargetSupported(r)) return nullptr;
+  Uint32 fmt = FormatFor(r, !opaque);
+  SDL_Texture* t = SDL_CreateTexture(r, fmt ? fmt : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888),
+                                     SDL_TEXTUREACCESS_TARGET, std::max(w, 1), std::max(h, 1));
+  if (!t) {
+    log::Error("{}: cannot make a render target: {}", name, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  auto tex = std::shared_ptr<Texture>(new Texture());
+  tex->width_ = std::max(w, 1);
+  tex->height_ = std::max(h, 1);
+  tex->name_ = std::move(name);
+  tex->owner_ = r;
+  tex->gpu_ = t;
+  tex->target_ = true;
+  tex->opaque_ = opaque ? 1 : 0;
+  Live().push_back(tex.get());
+  return tex;
+}
+
+bool Texture::opaque() const {
+  if (opaque_ < 0) {
+    std::vector<RowRun> runs = RowRuns(SDL_Rect{0, 0, width_, height_});
+    opaque_ = runs.size() == 1 && runs[0].opaque && runs[0].first == 0 && runs[0].last == height_ - 1;
+  }
+  return opaque_ == 1;
+}
+
+std::vector<Texture::RowRun> Texture::RowRuns(const SDL_Rect& rect) const {
+  std::vector<RowRun> runs;
+  if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_RGBA32) return runs;
+  SDL_Rect all{0, 0, width_, height_}, r;
+  if (!SDL_IntersectRect(&rect, &all, &r)) return runs;
+  const auto* px = static_cast<const uint8_t*>(surface_->pixels);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const uint8_t* row = px + static_cast<size_t>(y) * surface_->pitch + static_cast<size_t>(r.x) * 4;
+    bool any = false, all255 = true;
+    for (int x = 0; x < r.w; ++x) {
+      uint8_t a = row[x * 4 + 3];
+      any |= a != 0;
+      all255 &= a == 255;
+    }
+    if (!any) continue;
+    if (!runs.empty() && runs.back().last == y - 1 && runs.back().opaque == all255)
+      runs.back().last = y;
+    else
+      runs.push_back({y, y, all255});
+  }
+  return runs;
+}
+
 SDL_Texture* Texture::Get(SDL_Renderer* r, bool white) {
-  if (!r || !surface_) return nullptr;
+  if (!r) return nullptr;
+  if (target_) return owner_ == r && !white ? gpu_ : nullptr;
+  if (!surface_) return nullptr;
   if (owner_ != r) {
     if (gpu_) SDL_DestroyTexture(gpu_);
     if (gpuWhite_) SDL_DestroyTexture(gpuWhite_);
@@ -103,7 +212,17 @@ SDL_Texture* Texture::Get(SDL_Renderer* r, bool white) {
   }
   if (dirty_) {
     dirty_ = false;
-    if (gpu_) SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
+    opaque_ = -1;
+    if (gpu_) {
+      Uint32 fmt = 0;
+      SDL_QueryTexture(gpu_, &fmt, nullptr, nullptr, nullptr);
+      if (!SDL_ISPIXELFORMAT_ALPHA(fmt) && !opaque()) {
+        SDL_DestroyTexture(gpu_);
+        gpu_ = nullptr;
+      } else {
+        Refresh(gpu_, surface_);
+      }
+    }
     if (gpuWhite_) {
       SDL_DestroyTexture(gpuWhite_);
       gpuWhite_ = nullptr;
@@ -111,8 +230,10 @@ SDL_Texture* Texture::Get(SDL_Renderer* r, bool white) {
   }
   SDL_Texture*& slot = white ? gpuWhite_ : gpu_;
   if (slot) return slot;
+  // Glyph pages change after they are made, so they always keep their alpha channel.
+  const bool alpha = !opaque() || dirtyOnce_;
   if (!white) {
-    slot = SDL_CreateTextureFromSurface(r, surface_);
+    slot = Upload(r, surface_, alpha);
   } else {
     SDL_Surface* w = SDL_DuplicateSurface(surface_);
     if (!w) return nullptr;
@@ -123,7 +244,7 @@ SDL_Texture* Texture::Get(SDL_Renderer* r, bool white) {
       for (int x = 0; x < w->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
     }
     SDL_UnlockSurface(w);
-    slot = SDL_CreateTextureFromSurface(r, w);
+    slot = Upload(r, w, alpha);
     SDL_FreeSurface(w);
   }
   if (!slot) {
@@ -136,11 +257,13 @@ SDL_Texture* Texture::Get(SDL_Renderer* r, bool white) {
 
 void Texture::Invalidate() {
   dirty_ = true;
+  dirtyOnce_ = true;
 }
 
 void Texture::ReleaseAll(SDL_Renderer* r) {
   for (Texture* t : Live())
     if (t->owner_ == r) {
+      // A render target's contents go with its renderer: it stays empty from now on.
       if (t->gpu_) SDL_DestroyTexture(t->gpu_);
       if (t->gpuWhite_) SDL_DestroyTexture(t->gpuWhite_);
       t->gpu_ = t->gpuWhite_ = nullptr;

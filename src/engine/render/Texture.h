@@ -1,11 +1,13 @@
 #pragma once
 // A picture in memory (an SDL surface, RGBA) and its copies on the GPU, made on first use for each
-// renderer. Pictures loaded from files are shared by path.
+// renderer in the renderer's own pixel format (so drawing need not convert). Pictures loaded from
+// files are shared by path. A render target is a texture drawn into, with no picture in memory.
 #include <SDL.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +25,20 @@ class Texture {
   static std::shared_ptr<Texture> Solid(int w, int h, SDL_Color c, std::string name = "solid");
   // A 1x1 white picture shared by untextured draws.
   static std::shared_ptr<Texture> White();
+  // A w x h texture on `r` to draw into; null (and a log line) when the renderer has no render
+  // targets. An `opaque` one keeps no alpha (the frame's own format) and is copied unblended.
+  static std::shared_ptr<Texture> RenderTarget(SDL_Renderer* r, int w, int h, std::string name,
+                                               bool opaque = false);
+
+  // Rows of `rect` (texture pixels, top-down) that hold a visible pixel, grouped into runs of rows
+  // that are all opaque and runs that are not; rows with nothing visible are left out.
+  struct RowRun {
+    int first, last;  // inclusive, texture rows
+    bool opaque;
+  };
+  std::vector<RowRun> RowRuns(const SDL_Rect& rect) const;
+  // No pixel of the picture lets anything through.
+  bool opaque() const;
 
   // Resolves a path against the assets folder (absolute paths stay). The game points this at its
   // asset files' resolver, so pictures follow the assets folder wherever it is.
@@ -54,6 +70,9 @@ class Texture {
   SDL_Texture* gpu_ = nullptr;
   SDL_Texture* gpuWhite_ = nullptr;
   bool dirty_ = false;
+  bool target_ = false;
+  bool dirtyOnce_ = false;   // changed after it was made (glyph pages)
+  mutable int opaque_ = -1;  // -1: not looked at yet
 };
 
 }  // namespace engine

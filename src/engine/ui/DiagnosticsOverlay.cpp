@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "engine/core/Time.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ void DiagnosticsOverlay::OnGui() {
   Gui::Label(SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)}, FormatFrameTime(deltaTime), h);
   Gui::Label(SDL_FRect{250, 0, static_cast<float>(w), static_cast<float>(h)},
              fmt::format("{}x{}", Screen::width(), Screen::height()), h);
+  // Where the time goes, once the main loop has measured a second of it.
+  const FrameStats::Summary& s = FrameStats::Get().last();
+  if (s.frames > 0)
+    Gui::Label(SDL_FRect{0, static_cast<float>(h), static_cast<float>(w), static_cast<float>(h)},
+               FrameStats::Format(s), h);
 }
 
 }  // namespace engine
