@@ -50,7 +50,20 @@ const std::vector<engine::FieldInfo>& JsonDatasClass::FieldList() {
 }
 
 bool JsonDatasClass::Overlay(const engine::Json& j, const std::string& label) {
-  return engine::Overlay(*this, j, label) >= 0;
+  if (!j.is_object()) return engine::Overlay(*this, j, label) >= 0;  // logged, nothing changed
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    engine::Json one = engine::Json::object();
+    one[it.key()] = it.value();
+    if (!it.value().is_array()) {
+      engine::Overlay(*this, one, label);
+      continue;
+    }
+    // A list is taken whole or not at all: a row with a value of the wrong type would otherwise
+    // come in with that value zeroed, so the list in force stays.
+    JsonDatasClass trial = *this;
+    if (engine::Overlay(trial, one, label) == 0) *this = std::move(trial);
+  }
+  return true;
 }
 
 engine::Json JsonDatasClass::ToJson() const {

@@ -203,7 +203,8 @@ class JsonDatasClass {
 
   // Writes the members of `j` over this document field by field: absent keys keep their value,
   // unknown keys are ignored, a value of the wrong type keeps the old value and logs one warning
-  // naming `label` and the key. False (logged) when `j` is not an object.
+  // naming `label` and the key; a list with any such value keeps the old list. False (logged)
+  // when `j` is not an object.
   bool Overlay(const engine::Json& j, const std::string& label);
   engine::Json ToJson() const;
 };

@@ -2,11 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <functional>
 
 #include "core/AnalyticsEvents.h"
+#include "core/BuiltInDocumentText.h"
 #include "core/IAds.h"
 #include "core/IBootScreen.h"
 #include "core/INetworkPopup.h"
@@ -289,18 +291,46 @@ bool RemoteConfigManager::ApplyDocument(const engine::Json& j, const std::string
 }
 
 bool RemoteConfigManager::ApplyDocumentText(const std::string& text, const std::string& label) {
-  engine::Json j = engine::Json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
+  auto j = ParseDocument(text, label);
+  if (!j) return false;
+  return ApplyDocument(*j, label);
+}
+
+std::optional<engine::Json> RemoteConfigManager::ParseDocument(std::string_view text,
+                                                               const std::string& label) {
+  try {
+    return engine::Json::parse(text.begin(), text.end());
+  } catch (const engine::Json::parse_error& e) {
+    // The place, not the text: a document that is not ours may hold anything.
+    size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < at; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    engine::log::Warn("{}: line {}, column {}: the tuning document is not JSON; the values in force stay",
+                      label, line, column);
+  } catch (const engine::Json::exception&) {
     engine::log::Warn("{}: the tuning document is not JSON; the values in force stay", label);
-    return false;
   }
-  return ApplyDocument(j, label);
+  return std::nullopt;
 }
 
 JsonDatasClass RemoteConfigManager::LoadBuiltIn() {
   JsonDatasClass doc;
+  if (auto compiled = ParseDocument(kBuiltInDocumentText, "the tuning document built into the game"))
+    doc.Overlay(*compiled, "the tuning document built into the game");
   std::string file = engine::AssetFiles::Resolve(kBuiltInDocument);
-  if (auto j = engine::AssetFiles::LoadJson(file)) doc.Overlay(*j, file);
+  std::string text;
+  if (!engine::AssetFiles::ReadText(file, text)) {
+    engine::log::Warn("{}: cannot read the tuning document; the values built into the game are used", file);
+    return doc;
+  }
+  if (auto j = ParseDocument(text, file)) doc.Overlay(*j, file);
   return doc;
 }
 

@@ -10,7 +10,9 @@
 // coin prices of lives and darts, the reminder, the ads and the end of the boot.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/JsonDatasClass.h"
 #include "engine/core/Component.h"
@@ -94,13 +96,19 @@ class RemoteConfigManager : public engine::Component {
   void GetAppPromoImage(const std::string& url);
 
   // Overwrites jsnData field by field from a fetched document; lists shorter than the game reads
-  // keep their values in force.
+  // keep their values in force. A value of the wrong type, and a list with a wrong row, keep what
+  // was in force (one line each, naming `label` and the key); false, changing nothing, when the
+  // document is not an object.
   bool ApplyDocument(const engine::Json& j, const std::string& label);
-  // Parses and applies a document text; false (logged) when it is not JSON.
+  // The same from the document's text: text that is not JSON changes nothing and logs one line
+  // naming `label` and the line and column where reading stopped.
   bool ApplyDocumentText(const std::string& text, const std::string& label);
+  // Parses a tuning document's text; nothing (one line logged) when it is not JSON.
+  static std::optional<engine::Json> ParseDocument(std::string_view text, const std::string& label);
 
-  // The built-in document, read once from the assets folder. A missing or malformed file has been
-  // logged and yields a document of zeros.
+  // The built-in document: the copy compiled into the game, overlaid by the file in the assets
+  // folder, read once. A missing or malformed file, or a value of the wrong type in it, leaves the
+  // compiled-in values in force (logged).
   static const JsonDatasClass& BuiltIn();
   // Reads the built-in document afresh (tests that point the assets folder elsewhere).
   static JsonDatasClass LoadBuiltIn();

@@ -1,7 +1,11 @@
 // The shipped tuning document and the overlay that lays a fetched document over it.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "core/JsonDatasClass.h"
 #include "core/RemoteConfigManager.h"
@@ -153,6 +157,104 @@ TEST_F(RemoteDocument, FirstManagerKeepsTheDocumentLaterCopiesRemoveThemselves) 
   EXPECT_EQ(game::RemoteConfigManager::Instance.get(), &first);
   EXPECT_EQ(game::RemoteConfigManager::Document().Player_Health, 9);
   EXPECT_EQ(engine::FindAll<game::RemoteConfigManager>().size(), 1u);
+}
+
+// Text that is not JSON changes nothing: the values in force stay, one line names the place.
+TEST_F(RemoteDocument, TextThatIsNotJsonChangesNothing) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"plain words", "coins for everyone", "line 1, column 1"},
+      {"cut short", "{\"Player_Health\": 5,\n \"CoinCollect_Multiplier\": ", "line 2"},
+      {"empty", "", "line 1"},
+      {"a web page", "<html><body>502 Bad Gateway</body></html>", "line 1, column 1"},
+      {"bytes", std::string("\x00\xff\xfe{", 4), "line 1"},
+      {"two documents", "{} {}", "line 1"},
+  };
+  auto& m = world.Create("RemoteConfig").Add<game::RemoteConfigManager>();
+  const Json before = m.jsnData.ToJson();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::log::Capture logs;
+    EXPECT_FALSE(m.ApplyDocumentText(c.text, "fetched.json"));
+    EXPECT_EQ(m.jsnData.ToJson(), before);
+    EXPECT_GT(m.jsnData.CoinCollect_Multiplier, 0.0f);
+    EXPECT_GT(m.jsnData.Player_Health, 0);
+    EXPECT_EQ(logs.CountAtLeast(engine::log::Level::Warn), 1);
+    EXPECT_EQ(logs.Count("fetched.json: " + std::string(c.place)), 1);
+  }
+}
+
+// A value of the wrong type, anywhere in the document, leaves the value in force; the rest of
+// the document still applies.
+TEST_F(RemoteDocument, WrongTypesKeepTheValuesInForce) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"multiplier as text", R"({"CoinCollect_Multiplier": "double"})", "CoinCollect_Multiplier"},
+      {"health as text", R"({"Player_Health": "lots"})", "Player_Health"},
+      {"health as null", R"({"Player_Health": null})", "Player_Health"},
+      {"damage as fraction", R"({"Dart_Damage": 2.5})", "Dart_Damage"},
+      {"a shop row with a wrong price", R"({"ShopItem": [{"text": "a", "price": 10, "value": 1}]})", "price"},
+      {"a shop row that is no record", R"({"ShopItem": [1, 2]})", "ShopItem"},
+      {"an upgrade price as text", R"({"UpgradeItem": {"life_price": [10, "x"]}})", "life_price"},
+      {"a record as a list", R"({"InterstitialShow": [true]})", "InterstitialShow"},
+  };
+  const JsonDatasClass builtIn = game::RemoteConfigManager::LoadBuiltIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JsonDatasClass doc = builtIn;
+    Json j = Json::parse(c.text);
+    j["BloodCollect"] = builtIn.BloodCollect + 1;  // the good value beside it comes in
+    engine::log::Capture logs;
+    EXPECT_TRUE(doc.Overlay(j, "fetched.json"));
+    EXPECT_EQ(doc.BloodCollect, builtIn.BloodCollect + 1);
+    doc.BloodCollect = builtIn.BloodCollect;
+    EXPECT_EQ(doc.ToJson(), builtIn.ToJson());
+    EXPECT_EQ(logs.Count("fetched.json"), 1);
+    EXPECT_TRUE(logs.Contains(c.key));
+  }
+}
+
+// The shipped file itself broken or gone: the copy compiled into the game stands in, so no tuning
+// value falls to zero.
+TEST_F(RemoteDocument, BrokenShippedFileLeavesTheBuiltInValues) {
+  const JsonDatasClass shipped = game::RemoteConfigManager::LoadBuiltIn();
+  char tmpl[] = "/tmp/sb-doc-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  std::filesystem::path dir = tmpl;
+  std::filesystem::create_directories(dir / "config");
+  struct Case {
+    const char* name;
+    const char* text;  // null: no file
+    const char* line;
+  };
+  const Case cases[] = {
+      {"not JSON", "CoinCollect_Multiplier = 2", "line 1, column 1"},
+      {"cut short", "{\n  \"Player_Health\": 100,\n", "line 3"},
+      {"missing", nullptr, "cannot read"},
+      {"wrong types", R"({"Player_Health": "lots", "CoinCollect_Multiplier": []})", "Player_Health"},
+  };
+  engine::AssetFiles::SetRoot(dir.string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir / "config/remote_default.json");
+    if (c.text) std::ofstream(dir / "config/remote_default.json") << c.text;
+    engine::log::Capture logs;
+    JsonDatasClass doc = game::RemoteConfigManager::LoadBuiltIn();
+    EXPECT_EQ(doc.ToJson(), shipped.ToJson());
+    EXPECT_GT(doc.CoinCollect_Multiplier, 0.0f);
+    EXPECT_TRUE(logs.Contains((dir / "config/remote_default.json").string()));
+    EXPECT_TRUE(logs.Contains(c.line));
+  }
+  engine::AssetFiles::ResetRoot();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

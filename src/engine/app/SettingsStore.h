@@ -7,9 +7,17 @@
 // copy of the game finds the store locked.
 //
 // When the file cannot be used (corrupt, locked by another program, folder or file not writable)
-// one log line names the file and the game goes on with its values in memory for this run. A
-// corrupt file is never deleted: it is moved aside to "<name>.corrupt-<UTC time>" and a fresh file
-// takes its place.
+// one log line names the file, says that this run's progress will not be kept, and the game goes
+// on with its values in memory for this run; every key whose write is then refused is named once.
+// A read-only file is read as it stands, its write-ahead log included.
+//
+// A damaged file is never written to and never deleted: the integrity check runs before anything
+// else touches it, the file is moved aside untouched to "<name>.corrupt-<UTC time>", a fresh file
+// takes its place, and every value that can still be read from the damaged copy is carried over
+// (the log line says how many).
+//
+// A value of the wrong type for its read ("Coins" holding a text) reads as the default and is
+// named in one log line per key; a store whose table has gone missing says so once.
 //
 // Main thread only, like the rest of the game.
 #include <cstdint>
@@ -18,7 +26,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -68,6 +78,8 @@ class SettingsStore {
   const std::filesystem::path& file() const { return file_; }
   // Where a corrupt file was moved by the last Open; empty when none was.
   const std::filesystem::path& movedAside() const { return movedAside_; }
+  // How many values the last Open carried over from a damaged file.
+  int recovered() const { return recovered_; }
 
   // ---- reads (from memory) ----
   // A float read as an integer is truncated toward zero and saturated to the int range; a string
@@ -100,13 +112,18 @@ class SettingsStore {
   enum class OpenResult { Ok, Corrupt, Locked, Unwritable, Failed };
   OpenResult TryOpen(const std::filesystem::path& file, std::string& reason);
   bool LoadAll(std::string& reason, int& rc);
+  bool CheckTable(std::string& reason, int& rc);
   void LoadReadOnly(const std::filesystem::path& file);
+  std::vector<std::pair<std::string, Entry>> Salvage(const std::filesystem::path& file);
+  bool CarryOver(const std::vector<std::pair<std::string, Entry>>& values);
   bool Prepare(std::string& reason);
   void CloseDb();
   bool MoveAside(const std::filesystem::path& file);
-  void Fallback(const std::string& message);
+  void Fallback(const std::string& message, const std::string& writeReason);
+  bool Refused(std::string_view key);
 
   const Entry* Find(std::string_view key) const;
+  void WarnWrongType(std::string_view key, const Entry& e, const char* wanted) const;
   template <class V>
   bool Write(std::string_view key, V&& value);
   bool Step(sqlite3_stmt* st, std::string_view key, const char* action);
@@ -115,6 +132,10 @@ class SettingsStore {
   Mode mode_ = Mode::Memory;
   std::filesystem::path file_;
   std::filesystem::path movedAside_;
+  int recovered_ = 0;
+  std::string fallbackReason_;                             // why writes are refused, for their log lines
+  std::unordered_set<std::string> refusedKeys_;            // keys whose refused write has been logged
+  mutable std::unordered_set<std::string> wrongTypeKeys_;  // keys whose wrong type has been logged
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;

@@ -10,8 +10,18 @@ namespace engine {
 
 namespace {
 
+// A timeline of many bad entries names the first few and counts the rest, so that a broken file
+// cannot flood the log.
+constexpr int kWarningsShown = 20;
+thread_local int warnings = 0;
+
 void Warn(const std::string& file, const std::string& where, const std::string& what) {
-  log::Warn("{}: {}: {}", file, where, what);
+  if (++warnings <= kWarningsShown) log::Warn("{}: {}: {}", file, where, what);
+}
+
+void AddKeys(std::vector<Key>& into, const std::vector<Key>& keys) {
+  for (Key k : keys)
+    if (std::find(into.begin(), into.end(), k) == into.end()) into.push_back(k);
 }
 
 void ReadKeys(const Json& list, std::vector<Key>& out, const std::string& file, const std::string& where) {
@@ -82,6 +92,7 @@ const InputScriptFrame* InputScript::Find(int64_t frame) const {
 
 InputScript InputScript::FromJson(const Json& j, const std::string& file) {
   InputScript s;
+  warnings = 0;
   if (j.is_object() && j.contains("seed")) {
     // Seeds use the whole 64-bit range, so a number above 2^53 must be read as an integer.
     const Json& v = j["seed"];
@@ -102,6 +113,11 @@ InputScript InputScript::FromJson(const Json& j, const std::string& file) {
     return s;
   }
   const Json& list = j["frames"];
+  // Entries may come in any order and one frame may have several: read them all, sort once by
+  // frame (keeping file order within a frame), then merge, so a long timeline loads in
+  // O(n log n).
+  std::vector<InputScriptFrame> entries;
+  entries.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
     const Json& e = list[i];
     std::string where = "/frames/" + std::to_string(i);
@@ -110,7 +126,8 @@ InputScript InputScript::FromJson(const Json& j, const std::string& file) {
       Warn(file, where + "/frame", "expected a frame number of 0 or more");
       continue;
     }
-    InputScriptFrame& f = s.At(e["frame"].get<int64_t>());
+    InputScriptFrame f;
+    f.frame = e["frame"].get<int64_t>();
     if (e.contains("down")) ReadKeys(e["down"], f.down, file, where + "/down");
     if (e.contains("up")) ReadKeys(e["up"], f.up, file, where + "/up");
     if (e.contains("pointer")) {
@@ -128,10 +145,22 @@ InputScript InputScript::FromJson(const Json& j, const std::string& file) {
         }
       }
     }
+    if (!f.empty()) entries.push_back(std::move(f));
   }
-  s.frames.erase(
-      std::remove_if(s.frames.begin(), s.frames.end(), [](const InputScriptFrame& f) { return f.empty(); }),
-      s.frames.end());
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const InputScriptFrame& a, const InputScriptFrame& b) { return a.frame < b.frame; });
+  for (InputScriptFrame& f : entries) {
+    if (s.frames.empty() || s.frames.back().frame != f.frame) {
+      s.frames.push_back(std::move(f));
+      continue;
+    }
+    InputScriptFrame& into = s.frames.back();
+    AddKeys(into.down, f.down);
+    AddKeys(into.up, f.up);
+    into.pointers.insert(into.pointers.end(), f.pointers.begin(), f.pointers.end());
+  }
+  if (warnings > kWarningsShown)
+    log::Warn("{}: {} more problem(s) in this timeline not shown", file, warnings - kWarningsShown);
   return s;
 }
 

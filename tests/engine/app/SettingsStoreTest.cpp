@@ -94,8 +94,17 @@ TEST_F(SettingsStoreFile, SecondUserOfTheFileGoesOnInMemory) {
   EXPECT_FALSE(second.Open(dir));
   EXPECT_EQ(second.mode(), SettingsStore::Mode::Fallback);
   EXPECT_EQ(logs.Count(db().string()), 1);
+  EXPECT_EQ(logs.Count("locked"), 1);
+  EXPECT_EQ(logs.Count("this run's progress will not be saved"), 1);
   EXPECT_TRUE(second.movedAside().empty());
+  // Every refused write tells its caller; the log names each key once, never none.
   EXPECT_FALSE(second.SetInt("Coins", 99));
+  EXPECT_FALSE(second.SetInt("Coins", 100));
+  EXPECT_FALSE(second.SetFloat("swordUpgradeItemPower", 1.0f));
+  EXPECT_FALSE(second.DeleteKey("Scroll"));
+  EXPECT_EQ(logs.Count("Could not store preference value"), 3);
+  EXPECT_EQ(logs.Count("(key \"Coins\")"), 1);
+  EXPECT_EQ(second.GetInt("Coins"), 100);  // the run itself still sees what the player did
   EXPECT_TRUE(first.SetInt("Coins", 11));
   first.Close();
   SettingsStore again;
@@ -188,6 +197,123 @@ TEST_F(SettingsStoreFile, DamagedPagesAreMovedAside) {
   EXPECT_EQ(s.GetInt("after"), 1);
 }
 
+std::string FileBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A store written by another tool in the older rollback-journal form, then damaged in the middle:
+// the check comes before anything writes, the file is kept byte for byte, and what can still be
+// read is carried over into the fresh store.
+TEST_F(SettingsStoreFile, DamagedStoreIsKeptUntouchedAndReadableValuesCarriedOver) {
+  constexpr int kRows = 600;
+  {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "PRAGMA journal_mode=DELETE; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
+                           "value NOT NULL) WITHOUT ROWID; BEGIN",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (int i = 0; i < kRows; ++i) {
+      char sql[128];
+      std::snprintf(sql, sizeof sql, "INSERT INTO prefs VALUES ('key%03d', '%s')", i,
+                    std::string(60, 'x').c_str());
+      ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ASSERT_EQ(
+        sqlite3_exec(raw, "INSERT INTO prefs VALUES ('Coins', 1234); COMMIT", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(raw);
+  }
+  const auto size = fs::file_size(db());
+  ASSERT_GT(size, 8u * 4096u);
+  {
+    // One leaf page in the middle of the table is overwritten.
+    std::fstream f(db(), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>((size / 4096 / 2) * 4096));
+    std::string junk(4096, '\x7f');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  const std::string damaged = FileBytes(db());
+
+  engine::log::Capture logs;
+  SettingsStore s;
+  EXPECT_TRUE(s.Open(dir));
+  ASSERT_FALSE(s.movedAside().empty());
+  EXPECT_EQ(FileBytes(s.movedAside()), damaged);
+  // Most rows survive a single bad page; the one line says how many came across.
+  EXPECT_GT(s.recovered(), kRows / 2);
+  EXPECT_LT(s.recovered(), kRows + 1);
+  EXPECT_EQ(logs.Count(db().string()), 1);
+  EXPECT_EQ(logs.Count(std::to_string(s.recovered()) + " value(s) were carried over"), 1);
+  EXPECT_EQ(s.GetInt("Coins"), 1234);  // the last key sorts first and is read from the front
+  EXPECT_EQ(s.GetString("key599"), std::string(60, 'x'));
+  s.Close();
+
+  SettingsStore again;
+  ASSERT_TRUE(again.Open(dir));
+  EXPECT_EQ(again.GetInt("Coins"), 1234);
+  EXPECT_EQ(static_cast<int>(again.size()), s.recovered());
+}
+
+TEST_F(SettingsStoreFile, WrongTypeValuesAreNamedOncePerKey) {
+  {
+    SettingsStore s;
+    ASSERT_TRUE(s.Open(dir));
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(db().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "INSERT INTO prefs VALUES ('Coins', 'lots'), ('name', 5), ('blob', x'00ff')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+
+  engine::log::Capture logs;
+  SettingsStore s;
+  ASSERT_TRUE(s.Open(dir));
+  EXPECT_EQ(logs.Count("\"blob\""), 1);
+  EXPECT_EQ(s.GetInt("Coins", 100), 100);
+  EXPECT_EQ(s.GetFloat("Coins", 100.0f), 100.0f);
+  EXPECT_EQ(s.GetInt("Coins", 100), 100);
+  EXPECT_EQ(s.GetString("name", "x"), "x");
+  EXPECT_EQ(s.GetString("name", "x"), "x");
+  EXPECT_EQ(logs.Count("\"Coins\" holds the text \"lots\""), 1);
+  EXPECT_EQ(logs.Count("\"name\" holds the number 5"), 1);
+  // Once written with the right type, the key reads as stored and nothing more is said.
+  EXPECT_TRUE(s.SetInt("Coins", 7));
+  EXPECT_EQ(s.GetInt("Coins", 100), 7);
+  EXPECT_EQ(logs.Count("\"Coins\""), 1);
+  EXPECT_EQ(logs.Count(db().string()), 3);
+}
+
+TEST_F(SettingsStoreFile, DroppedTableIsReportedOnceAndMadeAgain) {
+  {
+    engine::log::Capture logs;
+    SettingsStore s;
+    ASSERT_TRUE(s.Open(dir));  // a new file is not a lost table
+    s.SetInt("Coins", 50);
+    EXPECT_EQ(logs.CountAtLeast(engine::log::Level::Warn), 0);
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(db().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "DROP TABLE prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  {
+    engine::log::Capture logs;
+    SettingsStore s;
+    ASSERT_TRUE(s.Open(dir));
+    EXPECT_EQ(logs.Count("\"prefs\" was missing"), 1);
+    EXPECT_FALSE(s.HasKey("Coins"));
+    EXPECT_TRUE(s.SetInt("Coins", 3));
+  }
+  engine::log::Capture logs;
+  SettingsStore s;
+  ASSERT_TRUE(s.Open(dir));
+  EXPECT_EQ(s.GetInt("Coins"), 3);
+  EXPECT_EQ(logs.CountAtLeast(engine::log::Level::Warn), 0);
+}
+
 TEST_F(SettingsStoreFile, UnwritableFolderKeepsValuesInMemory) {
   // A regular file where the folder should be: nobody, not even root, can create the store.
   fs::path blocker = dir / "blocker";
@@ -248,6 +374,53 @@ TEST_F(SettingsStoreFile, ReadOnlyFileKeepsItsValuesForTheRun) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "see the exit codes in the child";
   fs::permissions(dir, fs::perms::owner_all);
   EXPECT_EQ(fs::file_size(db()) > 0, true);
+}
+
+// A crash leaves the latest progress in the write-ahead log; a read-only folder must still show it.
+TEST_F(SettingsStoreFile, ReadOnlyFolderShowsProgressFromTheWriteAheadLog) {
+  pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    SettingsStore s;
+    if (!s.Open(dir) || !s.SetInt("Coins", 42) || !s.SetInt("LevelHighest", 3)) _exit(2);
+    _exit(0);  // no close: the values stay in the log
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const fs::path wal = db().string() + "-wal";
+  ASSERT_TRUE(fs::exists(wal));
+  ASSERT_GT(fs::file_size(wal), 0u);
+
+  const uid_t nobody = 65534;
+  if (geteuid() == 0) {
+    for (const fs::path& p : {dir, db(), wal}) ASSERT_EQ(chown(p.c_str(), nobody, nobody), 0);
+  }
+  const std::string walBefore = FileBytes(wal), dbBefore = FileBytes(db());
+  fs::permissions(db(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(wal, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(10);
+    engine::log::Capture logs;
+    SettingsStore s;
+    if (s.Open(dir)) _exit(11);
+    if (s.mode() != SettingsStore::Mode::Fallback) _exit(12);
+    if (logs.Count(db().string()) != 1) _exit(13);
+    if (logs.Count("this run's progress will not be saved") != 1) _exit(14);
+    if (s.GetInt("Coins") != 42 || s.GetInt("LevelHighest") != 3) _exit(15);
+    if (s.SetInt("Coins", 43) || s.GetInt("Coins") != 43) _exit(16);
+    if (logs.Count("Could not store preference value") != 1) _exit(17);
+    _exit(0);
+  }
+  waitpid(child, &status, 0);
+  fs::permissions(dir, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "see the exit codes in the child";
+  EXPECT_EQ(FileBytes(wal), walBefore);
+  EXPECT_EQ(FileBytes(db()), dbBefore);
 }
 
 TEST_F(SettingsStoreFile, LockedFileKeepsValuesInMemory) {

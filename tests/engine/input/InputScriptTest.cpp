@@ -126,6 +126,60 @@ TEST_F(InputScriptTest, BadEntriesAreReportedWithTheirPlaceAndTheRestPlays) {
   EXPECT_EQ(frames[5], "Br ");
 }
 
+// The order of entries in the file does not matter: entries of one frame merge in file order.
+TEST_F(InputScriptTest, EntriesInAnyOrderLoadAsInFrameOrder) {
+  const char* inOrder = R"({"frames": [
+      {"frame": 1, "down": ["A"]},
+      {"frame": 3, "down": ["B", "A"], "up": ["A"]},
+      {"frame": 7, "pointer": {"id": 1, "x": 5, "y": 6, "down": true}},
+      {"frame": 8, "pointer": {"id": 1, "up": true}},
+      {"frame": 9, "up": ["B"]}]})";
+  const struct {
+    const char* name;
+    const char* text;
+  } orders[] = {
+      {"reversed", R"({"frames": [
+          {"frame": 9, "up": ["B"]},
+          {"frame": 8, "pointer": {"id": 1, "up": true}},
+          {"frame": 7, "pointer": {"id": 1, "x": 5, "y": 6, "down": true}},
+          {"frame": 3, "down": ["B", "A"], "up": ["A"]},
+          {"frame": 1, "down": ["A"]}]})"},
+      {"shuffled, one frame split", R"({"frames": [
+          {"frame": 8, "pointer": {"id": 1, "up": true}},
+          {"frame": 3, "down": ["B"]},
+          {"frame": 1, "down": ["A"]},
+          {"frame": 9, "up": ["B"]},
+          {"frame": 3, "down": ["A", "B"]},
+          {"frame": 7, "pointer": {"id": 1, "x": 5, "y": 6, "down": true}},
+          {"frame": 3, "up": ["A"]}]})"},
+      {"empty entries between", R"({"frames": [
+          {"frame": 9, "up": ["B"]}, {"frame": 2}, {"frame": 1, "down": ["A"]},
+          {"frame": 3, "down": ["B", "A"], "up": ["A"]}, {"frame": 4, "down": []},
+          {"frame": 8, "pointer": {"id": 1, "up": true}},
+          {"frame": 7, "pointer": {"id": 1, "x": 5, "y": 6, "down": true}}]})"},
+  };
+  const Json want = InputScript::FromJson(Json::parse(inOrder), "a.json").ToJson();
+  for (const auto& o : orders) {
+    SCOPED_TRACE(o.name);
+    InputScript s = InputScript::FromJson(Json::parse(o.text), "b.json");
+    EXPECT_EQ(s.ToJson(), want);
+    ASSERT_EQ(s.frames.size(), 5u);
+    for (size_t i = 1; i < s.frames.size(); ++i) EXPECT_LT(s.frames[i - 1].frame, s.frames[i].frame);
+  }
+  EXPECT_EQ(world.logs().CountAtLeast(log::Level::Warn), 0);
+}
+
+TEST_F(InputScriptTest, ManyBadEntriesNameTheFirstFewAndCountTheRest) {
+  Json frames = Json::array();
+  for (int i = 0; i < 500; ++i) frames.push_back({{"frame", 500 - i}, {"down", {"NoSuchKey"}}});
+  frames.push_back({{"frame", 3}, {"down", {"A"}}});
+  InputScript s = InputScript::FromJson(Json{{"frames", frames}}, "noisy.json");
+  EXPECT_EQ(world.logs().Count("noisy.json"), 21);
+  EXPECT_EQ(world.logs().Count("noisy.json: 480 more problem(s)"), 1);
+  ASSERT_EQ(s.frames.size(), 1u);
+  EXPECT_EQ(s.frames[0].frame, 3);
+}
+
 TEST_F(InputScriptTest, AMissingOrMalformedFileIsOneLineAndPlaysNothing) {
   EXPECT_FALSE(in.PlayScript("/nonexistent/dir/demo.json"));
   EXPECT_EQ(world.logs().Count("/nonexistent/dir/demo.json"), 1);
