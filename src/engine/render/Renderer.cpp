@@ -62,6 +62,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
   r->driverName_ = SDL_GetRendererInfo(r->sdl_, &info) == 0 ? info.name : "?";
   log::Info("Drawing with SDL's {} renderer ({})", r->driverName_, why);
   r->fullscreen_ = fullscreen;
+  Texture::LimitToRenderer(r->sdl_);
   Screen::SetFullScreenFlag(fullscreen);
   SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
   SDL_AddEventWatch(&Renderer::Watch, r.get());

@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -21,7 +24,51 @@ std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
   static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
   return cache;
 }
+// Paths that failed to load: each is reported once, however many layers or copies ask for it.
+std::unordered_set<std::string>& Failed() {
+  static std::unordered_set<std::string> failed;
+  return failed;
+}
+int limitW = Texture::kMaxSide, limitH = Texture::kMaxSide;
+
+uint32_t BigEndian32(const unsigned char* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The size a PNG file says it has (its first chunk), without decoding it. False when the file
+// is not a PNG.
+bool PngSize(const std::string& file, uint32_t& w, uint32_t& h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24];
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+  w = BigEndian32(head + 16);
+  h = BigEndian32(head + 20);
+  return true;
+}
 }  // namespace
+
+int Texture::maxWidth() {
+  return limitW;
+}
+
+int Texture::maxHeight() {
+  return limitH;
+}
+
+void Texture::SetSizeLimit(int maxWidth, int maxHeight) {
+  limitW = std::clamp(maxWidth, 1, kMaxSide);
+  limitH = std::clamp(maxHeight, 1, kMaxSide);
+}
+
+void Texture::LimitToRenderer(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (!r || SDL_GetRendererInfo(r, &info) != 0) return;
+  // A renderer that names no limit (the software one) draws what fits in memory: 8192 then.
+  SetSizeLimit(info.max_texture_width > 0 ? info.max_texture_width : kMaxSide,
+               info.max_texture_height > 0 ? info.max_texture_height : kMaxSide);
+}
 
 Texture::~Texture() {
   auto& l = Live();
@@ -50,13 +97,30 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   std::string full = ResolvePath(path);
   auto& cache = Cache();
   if (auto it = cache.find(full); it != cache.end()) return it->second;
-  SDL_Surface* s = IMG_Load(full.c_str());
-  if (!s) {
-    log::Error("{}: cannot load picture: {}", full, IMG_GetError());
+  // A path that failed is tried again (it may have been fixed) but not reported again.
+  const bool quiet = Failed().count(full) != 0;
+  auto fail = [&](const std::string& why) -> std::shared_ptr<Texture> {
+    if (!quiet) log::Error("{}: {}", full, why);
+    Failed().insert(full);
     return nullptr;
+  };
+  uint32_t w = 0, h = 0;
+  if (PngSize(full, w, h) && (w > static_cast<uint32_t>(limitW) || h > static_cast<uint32_t>(limitH)))
+    return fail("picture of " + std::to_string(w) + "x" + std::to_string(h) + " pixels is larger than the " +
+                std::to_string(limitW) + "x" + std::to_string(limitH) + " the game can draw; not loaded");
+  SDL_Surface* s = IMG_Load(full.c_str());
+  if (!s) return fail(std::string("cannot load picture: ") + IMG_GetError());
+  if (s->w > limitW || s->h > limitH) {
+    int sw = s->w, sh = s->h;
+    SDL_FreeSurface(s);
+    return fail("picture of " + std::to_string(sw) + "x" + std::to_string(sh) + " pixels is larger than the " +
+                std::to_string(limitW) + "x" + std::to_string(limitH) + " the game can draw; not loaded");
   }
   auto t = FromSurface(s, path);
-  if (t) cache[full] = t;
+  if (t) {
+    cache[full] = t;
+    Failed().erase(full);
+  }
   return t;
 }
 
@@ -273,6 +337,7 @@ void Texture::ReleaseAll(SDL_Renderer* r) {
 
 void Texture::ClearCache() {
   Cache().clear();
+  Failed().clear();
 }
 
 }  // namespace engine

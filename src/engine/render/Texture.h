@@ -17,8 +17,17 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // Loads a PNG (path relative to the assets folder, or absolute). Logs and returns null on failure.
+  // Loads a PNG (path relative to the assets folder, or absolute). Logs and returns null on failure;
+  // a path that failed is not reported again. A picture wider or taller than the size limit is
+  // refused from its header, before any pixel is decoded.
   static std::shared_ptr<Texture> Load(const std::string& path);
+
+  // The largest picture side the game loads: 8192, or less when the window's renderer says so.
+  static constexpr int kMaxSide = 8192;
+  static int maxWidth();
+  static int maxHeight();
+  static void LimitToRenderer(SDL_Renderer* r);
+  static void SetSizeLimit(int maxWidth, int maxHeight);
   // Takes ownership of the surface (converted to RGBA).
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
   // A picture of one colour, for tests and plain shapes.
