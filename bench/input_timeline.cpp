@@ -38,7 +38,8 @@ void BM_LoadShuffledTimeline(benchmark::State& state) {
   const std::string path = WriteTimeline(n);
   for (auto _ : state) {
     auto script = engine::InputScript::Load(path);
-    if (!script || script->frames.size() != static_cast<size_t>(n / 2)) state.SkipWithError("timeline not loaded");
+    if (!script || script->frames.size() != static_cast<size_t>(n / 2))
+      state.SkipWithError("timeline not loaded");
     benchmark::DoNotOptimize(script);
   }
   state.SetItemsProcessed(state.iterations() * n);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/FolderBounds.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -115,6 +116,12 @@ struct Reader {
       return;
     }
     std::vector<std::shared_ptr<Sprite>> sprites;
+    if (!atlas.empty() &&
+        !FolderBounds::InsideAny(ResolvePath(atlas), {SB_ASSETS_DIR, FolderBounds::FolderOf(file),
+                                                      FolderBounds::FolderOf(Texture::ResolvePath("x"))})) {
+      Warn(where, "atlas \"" + atlas + "\" lies outside the game's folders; refused");
+      return;
+    }
     if (!atlas.empty()) sprites = Sprite::LoadAtlas(atlas);  // a missing atlas is reported there
     for (size_t i = 0; i < list.size(); ++i) {
       if (!list[i].is_string()) {

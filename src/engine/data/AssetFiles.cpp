@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/FolderBounds.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -67,6 +68,12 @@ std::string AssetFiles::Relative(std::string_view absolute) {
   if (p.size() > root.size() && p.compare(0, root.size(), root) == 0 && p[root.size()] == '/')
     return p.substr(root.size() + 1);
   return p;
+}
+
+bool AssetFiles::InGameFolders(std::string_view path, std::string_view namingFile) {
+  return FolderBounds::InsideAny(
+      Resolve(path), {Resolve(""), Normalize(SB_ASSETS_DIR),
+                      namingFile.empty() ? std::string() : FolderBounds::FolderOf(Resolve(namingFile))});
 }
 
 bool AssetFiles::Exists(std::string_view path) {

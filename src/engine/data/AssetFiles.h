@@ -26,6 +26,11 @@ class AssetFiles {
   // "a/./b/../c" -> "a/c".
   static std::string Normalize(std::string_view path);
   static bool Exists(std::string_view path);
+  // True when a file named in data lies inside the game's folders: the assets folder (also the
+  // shipped one while tests point the assets folder elsewhere) or the folder of `namingFile`, the
+  // data file that names it, and below. Relative paths are taken from the assets folder. Data
+  // never reads other places ("../../etc/passwd"), so callers refuse such a path with one line.
+  static bool InGameFolders(std::string_view path, std::string_view namingFile = {});
 
   // Reads a whole file; false when it cannot be read.
   static bool ReadText(const std::string& path, std::string& out);

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/data/AssetFiles.h"
 #include "engine/data/AssetLoaders.h"
 #include "engine/data/Prefabs.h"
 #include "engine/data/Resources.h"
@@ -37,6 +38,12 @@ void LoadContext::ResolveComponent(const Json& value, const std::type_info&,
 
 std::shared_ptr<void> LoadContext::LoadAsset(const std::type_info& type, const std::string& p) {
   if (p.empty()) return nullptr;
+  // Assets come from the game's folders (or from beside the file that names them) only.
+  std::string target = AssetFiles::Resolve(std::string_view(p).substr(0, p.find('#')));
+  if (!AssetFiles::InGameFolders(target, file)) {
+    Warn("asset \"" + p + "\" lies outside the game's folders; refused");
+    return nullptr;
+  }
   bool noLoader = false;
   auto asset = AssetLoaders::Load(type, p, &noLoader);
   if (noLoader) {

@@ -215,6 +215,10 @@ bool ProjectSettings::LoadJson(const Json& j, const std::string& label) {
         } else {
           s.name = e["name"].get<std::string>();
           s.file = e["file"].get<std::string>();
+          if (!AssetFiles::InGameFolders(s.file, ctx.file)) {
+            ctx.Warn("scene file \"" + s.file + "\" lies outside the game's folders; refused");
+            s.file.clear();
+          }
           for (auto p = e.begin(); p != e.end(); ++p)
             if (p.key() != "name" && p.key() != "file") s.properties[p.key()] = p.value();
           if (SceneByName(s.name)) ctx.Warn("two scenes are named \"" + s.name + "\"");

@@ -149,6 +149,10 @@ SceneObject* Resources::Load(std::string_view path) {
   if (file.empty()) return nullptr;
   State& s = S();
   std::string abs = AssetFiles::Resolve(file);
+  if (!AssetFiles::InGameFolders(abs, s.mapFile)) {
+    log::Warn("Resources: \"{}\" maps to {}, which lies outside the game's folders; refused", path, file);
+    return nullptr;
+  }
   if (auto it = s.templates.find(abs); it != s.templates.end()) {
     if (SceneObject* o = it->second.get()) return o;
     s.templates.erase(it);

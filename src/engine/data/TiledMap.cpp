@@ -134,6 +134,8 @@ class MapBuilder {
   }
 
   std::string file_;
+  // A map reads only inside the assets folder, or inside its own folder when it lies elsewhere.
+  bool Readable(const std::string& path) const { return AssetFiles::InGameFolders(path, file_); }
   std::string relFile_;
   LoadContext ctx_;
   ObjectReader reader_;
@@ -169,7 +171,14 @@ std::vector<MapBuilder::Property> MapBuilder::Properties(const Json& owner, cons
       v = v.get_ref<const std::string&>().empty() ? Json() : TiledColor(v.get<std::string>());
     } else if (type == "file" && v.is_string()) {
       const std::string& s = v.get_ref<const std::string&>();
-      if (!s.empty()) v = AssetFiles::Relative(AssetFiles::Sibling(baseFile, s));
+      if (!s.empty()) {
+        std::string path = AssetFiles::Sibling(baseFile, s);
+        if (!Readable(path)) {
+          ctx_.Warn("file \"" + s + "\" lies outside the game's folders; refused");
+          continue;
+        }
+        v = AssetFiles::Relative(path);
+      }
     } else if (type == "object") {
       if (v.is_number_integer())
         v = Json{{"mapObject", v}};
@@ -332,7 +341,15 @@ void MapBuilder::ReadTilesetBody(const Json& ts, Tileset& out, const std::string
   img.imageWidth = Int(ts, "imagewidth", 0, 0, 1 << 20);
   img.imageHeight = Int(ts, "imageheight", 0, 0, 1 << 20);
   std::string image = Str(ts, "image");
-  if (!image.empty()) img.imagePath = AssetFiles::Relative(AssetFiles::Sibling(baseFile, image));
+  if (!image.empty()) {
+    std::string path = AssetFiles::Sibling(baseFile, image);
+    if (Readable(path)) {
+      img.imagePath = AssetFiles::Relative(path);
+    } else {
+      PathPush pi(ctx_, "image");
+      ctx_.Warn("image \"" + image + "\" lies outside the game's folders; refused");
+    }
+  }
   out.tileCount = static_cast<uint32_t>(img.tileCount);
   if (auto tiles = ts.find("tiles"); tiles != ts.end()) {
     PathPush pt(ctx_, "tiles");
@@ -362,8 +379,13 @@ void MapBuilder::ReadTilesetBody(const Json& ts, Tileset& out, const std::string
         if (!timg.empty()) {
           if (img.tileImages.size() <= static_cast<size_t>(id) && id < (1 << 16))
             img.tileImages.resize(id + 1);
-          if (static_cast<size_t>(id) < img.tileImages.size())
-            img.tileImages[id] = AssetFiles::Relative(AssetFiles::Sibling(baseFile, timg));
+          std::string path = AssetFiles::Sibling(baseFile, timg);
+          if (!Readable(path)) {
+            PathPush pi2(ctx_, "image");
+            ctx_.Warn("image \"" + timg + "\" lies outside the game's folders; refused");
+          } else if (static_cast<size_t>(id) < img.tileImages.size()) {
+            img.tileImages[id] = AssetFiles::Relative(path);
+          }
         }
         bool solid = false, through = false, sideRight = true;
         int slopeFlag = -1;  // -1: not said; the angle alone then decides
@@ -442,7 +464,12 @@ void MapBuilder::ReadTileset(const Json& ts, size_t index) {
   std::string source = Str(ts, "source");
   if (!source.empty()) {
     std::string path = AssetFiles::Sibling(file_, source);
-    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".tsx") == 0) {
+    const bool refused = !Readable(path);
+    if (refused) {
+      // Taken as a tileset that is missing, without a look at the file.
+      PathPush ps(ctx_, "source");
+      ctx_.Warn("tileset \"" + source + "\" lies outside the game's folders; refused");
+    } else if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".tsx") == 0) {
       PathPush ps(ctx_, "source");
       ctx_.Warn("tileset \"" + source + "\" is XML; save it as JSON (.tsj)");
       return;
@@ -451,11 +478,11 @@ void MapBuilder::ReadTileset(const Json& ts, size_t index) {
     if (cached == externalTilesets_.end()) {
       std::string text;
       Json j;
-      if (!AssetFiles::ReadText(path, text)) {
+      if (!refused && !AssetFiles::ReadText(path, text)) {
         PathPush ps(ctx_, "source");
         ctx_.Warn("cannot read tileset \"" + source + "\"");
-      } else if (auto parsed = AssetFiles::ParseJson(text, path)) {
-        j = std::move(*parsed);
+      } else if (!refused) {
+        if (auto parsed = AssetFiles::ParseJson(text, path)) j = std::move(*parsed);
       }
       cached = externalTilesets_.emplace(path, std::move(j)).first;
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FolderBounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
 
@@ -53,6 +54,13 @@ std::shared_ptr<Atlas> LoadAtlasFile(const std::string& jsonPath) {
   std::string image = j.contains("image") && j["image"].is_string() ? j["image"].get<std::string>() : "";
   if (image.empty()) {
     log::Error("{}: /image: missing picture name", full);
+    return atlas;
+  }
+  // The picture lies beside its atlas (or elsewhere in the game's folders), nowhere else.
+  const std::string picture = Texture::ResolvePath(Dir(jsonPath) + image);
+  if (!FolderBounds::InsideAny(
+          picture, {FolderBounds::FolderOf(full), FolderBounds::FolderOf(Texture::ResolvePath("x"))})) {
+    log::Error("{}: /image: picture \"{}\" lies outside the game's folders; refused", full, image);
     return atlas;
   }
   auto tex = Texture::Load(Dir(jsonPath) + image);

@@ -113,8 +113,9 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   if (s->w > limitW || s->h > limitH) {
     int sw = s->w, sh = s->h;
     SDL_FreeSurface(s);
-    return fail("picture of " + std::to_string(sw) + "x" + std::to_string(sh) + " pixels is larger than the " +
-                std::to_string(limitW) + "x" + std::to_string(limitH) + " the game can draw; not loaded");
+    return fail("picture of " + std::to_string(sw) + "x" + std::to_string(sh) +
+                " pixels is larger than the " + std::to_string(limitW) + "x" + std::to_string(limitH) +
+                " the game can draw; not loaded");
   }
   auto t = FromSurface(s, path);
   if (t) {

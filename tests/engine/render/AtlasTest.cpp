@@ -92,6 +92,21 @@ TEST_F(Atlas, BadTablesAreReportedWithTheFileAndPlace) {
   EXPECT_TRUE(world.logs().Contains("missing.json"));
 }
 
+// An atlas takes its picture from beside it or from the game's folders, never from elsewhere.
+TEST_F(Atlas, PictureOutsideTheGameFoldersIsRefused) {
+  for (const char* image :
+       {"../../../../../../../../../etc/hostname", "../../../../../../../../../tmp/x.png"}) {
+    SCOPED_TRACE(image);
+    world.logs().Clear();
+    auto json = Write("away.json", std::string(R"({"image": ")") + image + R"(", "frames": {
+        "a": {"x": 0, "y": 0, "w": 1, "h": 1}}})");
+    Sprite::ClearCache();
+    EXPECT_TRUE(Sprite::LoadAtlas(json.substr(0, json.size() - 5)).empty());
+    EXPECT_EQ(world.logs().Count("lies outside the game's folders; refused"), 1);
+    EXPECT_EQ(world.logs().CountAtLeast(log::Level::Warn), 1);
+  }
+}
+
 TEST_F(Atlas, MaterialFiles) {
   auto p = Write("White.material.json", R"({"name": "White", "flash": 1, "tint": "#ff000080"})");
   auto m = Material::Load(p);

@@ -69,7 +69,9 @@ TEST_F(TextureLoad, PicturesAboveTheLimitAreRefusedFromTheirHeader) {
     EXPECT_EQ(Texture::Load(path), nullptr);
     EXPECT_EQ(Texture::Load(path), nullptr);
     EXPECT_EQ(logs.Count(path), 1);
-    EXPECT_EQ(logs.Count(std::to_string(c.w) + "x" + std::to_string(c.h) + " pixels is larger than the 8192x8192"), 1);
+    EXPECT_EQ(
+        logs.Count(std::to_string(c.w) + "x" + std::to_string(c.h) + " pixels is larger than the 8192x8192"),
+        1);
   }
   auto edge = Texture::Load(Png("edge.png", 8192, 1));
   ASSERT_NE(edge, nullptr);
