@@ -1,6 +1,8 @@
 # Scrollbound: every target installs what is missing, configures and builds.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# One libFuzzer program per tests/fuzz/*.cc file.
+FUZZ_TARGETS = $(patsubst tests/fuzz/%.cc,fuzz_%,$(wildcard tests/fuzz/*.cc))
 
 .PHONY: deps play test bench fuzz format clean
 
@@ -25,7 +27,8 @@ bench: deps
 fuzz:
 	@./tools/install-deps.sh --fuzz
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS) --target fuzz_tiled_loader fuzz_prefab_loader
+	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	python3 tools/fuzz/make_corpus.py build/fuzz/corpus
 
 format:
 	find src tests bench tools -name '*.h' -o -name '*.cpp' -o -name '*.cc' | xargs clang-format -i

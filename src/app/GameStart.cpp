@@ -7,6 +7,7 @@
 #include "engine/app/SettingsStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/AssetFiles.h"
 #include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/services/DesktopNotifications.h"
@@ -120,20 +121,28 @@ bool StartFirstScene(const engine::AppOptions& options) {
   StartServices(options);
   auto& scenes = engine::SceneManager::Get();
   if (!options.scene.empty() || options.level > 0) MakePersistentServices();
-  if (!options.scene.empty()) {
-    if (scenes.LoadSceneNow(options.scene)) return true;
-    engine::log::Error("There is no scene named \"{}\" in the build list", options.scene);
+  // The last line before the game stops says so, and why.
+  auto stopped = [](const std::string& why) {
+    engine::log::Error("{}; the game stopped", why);
     return false;
+  };
+  auto load = [&](const engine::SceneEntry* e) {
+    if (!e) return stopped("The first scene is not in the build list");
+    if (scenes.LoadSceneNow(e->name)) return true;
+    return stopped("The first scene \"" + e->name + "\" could not be loaded from " +
+                   (e->file.empty() ? std::string("(no file)") : engine::AssetFiles::Resolve(e->file)));
+  };
+  const engine::ProjectSettings& project = engine::ProjectSettings::Get();
+  if (!options.scene.empty()) {
+    if (const engine::SceneEntry* e = project.SceneByName(options.scene)) return load(e);
+    return stopped("There is no scene named \"" + options.scene + "\" in the build list");
   }
   if (options.level > 0) {
-    if (!LevelManager::HasLevelContent(options.level)) {
-      engine::log::Error("{}", NoSuchLevelMessage(options.level));
-      return false;
-    }
+    if (!LevelManager::HasLevelContent(options.level)) return stopped(NoSuchLevelMessage(options.level));
     GlobalValue::levelPlaying = options.level;
-    return scenes.LoadSceneNow("Playing");
+    return load(project.SceneByName("Playing"));
   }
-  return scenes.LoadSceneNow(0);
+  return load(project.SceneByIndex(0));
 }
 
 }  // namespace game

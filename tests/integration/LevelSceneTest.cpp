@@ -250,4 +250,32 @@ TEST_F(LevelScene, APlainStartOpensTheBootSceneALevelStartHasTheServicesAndAMiss
   EXPECT_EQ(game::GlobalValue::levelPlaying, 2);
 }
 
+// A level scene that is no scene: the run ends, and its last line says that the game stopped
+// and which file stopped it.
+TEST_F(LevelScene, AGarbageLevelSceneEndsWithALineSayingTheGameStopped) {
+  const std::string file = ::testing::TempDir() + "/garbage_Playing.scene.json";
+  {
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("\x01\x02 this was a level scene once {{{", f);
+    std::fclose(f);
+  }
+  engine::ProjectSettings& project = engine::ProjectSettings::Get();
+  const engine::ProjectSettings saved = project;
+  for (auto& e : project.scenes)
+    if (e.name == "Playing") e.file = file;
+  engine::AppOptions options;
+  options.eventsFile = ::testing::TempDir() + "/level_scene_events.jsonl";
+  options.level = 1;
+  world.logs().Clear();
+  EXPECT_FALSE(game::StartFirstScene(options));
+  project = saved;
+  std::remove(file.c_str());
+  auto lines = world.logs().Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().text.find("the game stopped"), std::string::npos) << lines.back().text;
+  EXPECT_NE(lines.back().text.find("garbage_Playing.scene.json"), std::string::npos) << lines.back().text;
+  EXPECT_EQ(world.logs().Count("the game stopped"), 1);
+}
+
 }  // namespace

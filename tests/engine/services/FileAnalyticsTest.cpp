@@ -48,6 +48,37 @@ TEST_F(FileAnalyticsTest, AppendsOneOrderedLinePerEventAcrossClients) {
   EXPECT_EQ(lines[1], R"({"event":"Button_Click","params":{"Pause":"Click"}})");
 }
 
+// The file never grows past its cap: the full file is kept once as the previous one, across runs.
+TEST_F(FileAnalyticsTest, RotatesAtTheSizeCapAndKeepsOnePreviousFile) {
+  const std::string line = R"({"event":"Coin","params":{"n":1}})";  // 34 bytes and a newline
+  const uintmax_t cap = 10 * (line.size() + 1);
+  {
+    engine::FileAnalytics a(dir, engine::FileAnalytics::kFileName, cap);
+    for (int i = 0; i < 25; ++i) a.LogEvent("Coin", {{"n", 1}});
+    EXPECT_EQ(a.previousFile(), dir / "analytics.jsonl.1");
+  }
+  EXPECT_EQ(ReadLines(dir / "analytics.jsonl").size(), 5u);
+  EXPECT_EQ(ReadLines(dir / "analytics.jsonl.1").size(), 10u);
+  EXPECT_LE(std::filesystem::file_size(dir / "analytics.jsonl.1"), cap);
+  {
+    // A later run goes on from the size on disk.
+    engine::FileAnalytics b(dir, engine::FileAnalytics::kFileName, cap);
+    for (int i = 0; i < 6; ++i) b.LogEvent("Coin", {{"n", 1}});
+  }
+  auto lines = ReadLines(dir / "analytics.jsonl");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], line);
+  EXPECT_EQ(ReadLines(dir / "analytics.jsonl.1").size(), 10u);
+  // A line longer than the cap is still written, alone in its file.
+  {
+    engine::FileAnalytics c(dir, engine::FileAnalytics::kFileName, 8);
+    c.LogEvent("Coin", {{"n", 1}});
+    c.LogEvent("Coin", {{"n", 1}});
+  }
+  EXPECT_EQ(ReadLines(dir / "analytics.jsonl").size(), 1u);
+  EXPECT_EQ(ReadLines(dir / "analytics.jsonl.1").size(), 1u);
+}
+
 TEST_F(FileAnalyticsTest, TextIsEscapedAndDecimalsAreShort) {
   engine::FileAnalytics a(dir);
   a.LogEvent("e", {{"quote\"key", std::string("line\nbreak")}, {"d", 0.1f}, {"neg", -3}});
