@@ -77,7 +77,8 @@ std::shared_ptr<Atlas> LoadAtlasFile(const std::string& jsonPath) {
     log::Error("{}: /frames: expected an object of frames", full);
     return atlas;
   }
-  for (auto& [name, f] : frames.items()) {
+  for (auto& [name, frame] : frames.items()) {
+    const Json& f = frame;  // a lambda may not name a structured binding (clang 14)
     auto num = [&](const char* k, int& out) {
       if (!f.is_object() || !f.contains(k) || !f[k].is_number()) return false;
       out = f[k].get<int>();
