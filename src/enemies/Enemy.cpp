@@ -16,7 +16,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/data/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "player/Controller2D.h"
@@ -206,16 +205,7 @@ void Enemy::Start() {
 }
 
 void Enemy::CreateHealthBar() {
-  engine::SceneObject* templ = engine::Resources::Load(kHealthBarResource);
-  if (!templ || !templ->GetInChildren<HealthBarEnemyNew>(true)) {
-    ReportMissingOnce(std::string("Enemies go without a health bar: the \"") + kHealthBarResource +
-                      "\" template is missing or has no HealthBarEnemyNew");
-    return;
-  }
-  const vec3 offset(healthBarOffset, 0.0f);
-  engine::SceneObject& bar = engine::Clone(*templ, offset, kNoRotation);
-  healthBar = bar.GetInChildren<HealthBarEnemyNew>(true);
-  if (HealthBarEnemyNew* b = healthBar.get()) b->Init(&object(), offset);
+  healthBar = HealthBarEnemyNew::CreateFor(object(), healthBarOffset);
 }
 
 void Enemy::FindWaterZone() {
@@ -344,7 +334,10 @@ void Enemy::PlaceExplosionDeath() {
     engine::Clone(*pick, transform().position(), kNoRotation);
   }
   // A bomber goes off as its mine.
-  if (attackType == ATTACKTYPE::BOMBER) engine::SendNamed(object(), "BlowUp");
+  if (attackType == ATTACKTYPE::BOMBER) {
+    if (!bomberAttack) bomberAttack = Get<IEnemyBomberAttack>();
+    if (IEnemyBomberAttack* bomb = bomberAttack.get()) bomb->BlowUp();
+  }
   engine::Destroy(object());
 }
 

@@ -14,6 +14,7 @@
 #include "core/ICanTakeDamage.h"
 #include "core/IListener.h"
 #include "core/SoundManager.h"
+#include "enemies/EnemyAttackContracts.h"
 #include "enemies/EnemyEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -43,9 +44,6 @@ class Enemy : public engine::Component,
               public ICanShock,
               public IListener {
  public:
-  // Resource name of the floating health bar's template.
-  static constexpr const char* kHealthBarResource = "HealthBar";
-
   STARTACTION startAction = STARTACTION::PATROL;
   STARTBEHAVIOR startBehavior = STARTBEHAVIOR::NONE;
   ATTACKTYPE attackType = ATTACKTYPE::RANGE;
@@ -73,10 +71,9 @@ class Enemy : public engine::Component,
   engine::vec2 chasingOffset{1.2f, 1.0f};
   engine::Ref<EnemyRangeAttack> rangeAttack;
   engine::Ref<EnemyMeleeAttack> meleeAttack;
-  // The bomber, throw and minion-call attacks are found by the named methods they declare.
-  engine::Ref<engine::Component> bomberAttack;
-  engine::Ref<engine::Component> throwAttack;
-  engine::Ref<engine::Component> callMinion;
+  engine::Ref<IEnemyBomberAttack> bomberAttack;
+  engine::Ref<IEnemyThrowAttack> throwAttack;
+  engine::Ref<IEnemyCallMinion> callMinion;
   float rushIntoPlayerSpeed = 10.0f;
   engine::vec2 rushIntoPlayerDirection{0.0f};
   engine::LayerMask waterLayer;

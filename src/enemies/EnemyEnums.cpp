@@ -1,6 +1,7 @@
 #include "enemies/EnemyEnums.h"
 
 #include "enemies/CheckTargetHelper.h"
+#include "enemies/EnemyGrounded.h"
 #include "engine/core/Fields.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterEnemyEnumNames() {
   EnumNames<PLAYERDIEBEHAVIOR>::Set({"IDLE", "EATING"});
   EnumNames<ENEMYTYPE>::Set({"ONGROUND", "INWATER", "FLY"});
   EnumNames<CheckTargetType>::Set({"LookAHead", "Circle", "Box"});
+  EnumNames<WeaponsType>::Set({"None", "Melee", "Fire", "Throw", "FireProjectileObj", "Spawn"});
 }
 
 }  // namespace game

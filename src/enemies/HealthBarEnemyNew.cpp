@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "enemies/EnemyPooling.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Resources.h"
 #include "engine/render/Fade.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -45,6 +47,21 @@ void HealthBarEnemyNew::Init(engine::SceneObject* _target, vec3 _offset) {
   target = _target;
   offset = _offset;
   OnFrame();
+}
+
+HealthBarEnemyNew* HealthBarEnemyNew::CreateFor(engine::SceneObject& target, engine::vec2 offset) {
+  static constexpr const char* kResource = "HealthBar";
+  engine::SceneObject* templ = engine::Resources::Load(kResource);
+  if (!templ || !templ->GetInChildren<HealthBarEnemyNew>(true)) {
+    ReportMissingOnce(std::string("Enemies go without a health bar: the \"") + kResource +
+                      "\" template is missing or has no HealthBarEnemyNew");
+    return nullptr;
+  }
+  const vec3 at(offset, 0.0f);
+  engine::SceneObject& copy = engine::Clone(*templ, at, engine::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  HealthBarEnemyNew* bar = copy.GetInChildren<HealthBarEnemyNew>(true);
+  if (bar) bar->Init(&target, at);
+  return bar;
 }
 
 void HealthBarEnemyNew::UpdateValue(float fraction) {

@@ -35,6 +35,9 @@ class HealthBarEnemyNew : public engine::Component {
   void OnFrame() override;
 
   void Init(engine::SceneObject* target, engine::vec3 offset);
+  // A bar for `target` from the "HealthBar" resource, floating at `offset`; null (reported once)
+  // when the template is missing or carries no bar.
+  static HealthBarEnemyNew* CreateFor(engine::SceneObject& target, engine::vec2 offset);
   // Shows `fraction` of a full bar; 0 or less removes the bar.
   void UpdateValue(float fraction);
   void HideBar();
