@@ -388,6 +388,22 @@ def sfx_enemy_death():
     return mix(down, (poof, 0.05))
 
 
+def sfx_enemy_alert():
+    # two quick rising chirps: "!"
+    return seq([("E5", 0.05), ("B5", 0.09)], "square", 0.25, 0.35, decay=0.06)
+
+
+def sfx_enemy_shoot():
+    puff = lowpass(tone(0.12, 1, kind="noise", vol=0.7, decay=0.04, seed=23), 2200)
+    pop = tone(0.08, 700, 260, "square", 0.5, 0.35, decay=0.03)
+    return mix(puff, pop)
+
+
+def sfx_enemy_swing():
+    return highpass(lowpass(tone(0.16, 1, kind="noise", vol=0.7, attack=0.03, decay=0.06, seed=24),
+                            lambda u: 1800 * (1 - u) + 600), 300)
+
+
 def sfx_respawn():
     up = tone(0.6, 300, 1200, "triangle", vol=0.5, attack=0.05, decay=0.3, vibrato=(12, 0.03))
     sp = seq([(n, 0.05) for n in ("C6", "E6", "G6", "C7")], "square", 0.125, 0.15, decay=0.1)
@@ -465,7 +481,8 @@ SFX = {
     "menu_open": sfx_menu_open, "coin": sfx_coin, "scroll": sfx_scroll, "key": sfx_key, "heart": sfx_heart, "gate_open": sfx_gate_open,
     "spring": sfx_spring, "checkpoint": sfx_checkpoint, "click": sfx_click, "pause": sfx_pause,
     "continue": sfx_continue, "game_over": sfx_game_over, "finish": sfx_finish, "explosion": sfx_explosion,
-    "enemy_hit": sfx_enemy_hit, "enemy_death": sfx_enemy_death, "respawn": sfx_respawn, "powerup": sfx_powerup,
+    "enemy_hit": sfx_enemy_hit, "enemy_death": sfx_enemy_death, "enemy_alert": sfx_enemy_alert,
+    "enemy_shoot": sfx_enemy_shoot, "enemy_swing": sfx_enemy_swing, "respawn": sfx_respawn, "powerup": sfx_powerup,
     "god_loop": sfx_god_loop, "purchase": sfx_purchase, "upgrade": sfx_upgrade, "not_enough": sfx_not_enough,
     "time_warning": sfx_time_warning, "time_up": sfx_time_up, "jingle": sfx_jingle, "switch": sfx_switch,
     "bridge": sfx_bridge,

@@ -3,16 +3,19 @@
 Writes assets/sprites/enemies.png + enemies.atlas.json. Frames face right (mirror for left).
 Pivot [0.5, 0.0] (feet) unless noted; clips "<kind>_<state>" over frames "<kind>_<state>_<n>":
   walker      (32x32)  walk 4, attack 3, hit 1, dead 1   a horned blob with a club
+  shooter     (32x32)  walk 4, shoot 2, hit 1, dead 1    a hooded goblin with a blowpipe
+  turret      (32x32)  idle 2, fire 2, hit 1, dead 1     a thorny pod that spits seeds
   bomber      (32x32)  walk 4, blink 2, hit 1            carries a lit bomb
   thrower     (32x32)  walk 4, throw 3, hit 1            hooded, throws stones
-  bird        (32x32)  fly 4, hit 1                      pivot centre
-  snail       (32x32)  crawl 2, hide 1, hit 1
+  bird        (32x32)  fly 4, spit 2, hit 1, dead 1      pivot centre
+  snail       (32x32)  crawl 2, hide 1, hit 1, dead 1
   fish        (32x32)  swim 2                            pivot centre
   frog        (32x32)  idle 2, jump 2                    the jumping enemy
   hider       (32x32)  hidden 1, peek 1, throw 2         pops out of a pot to throw
   flame       (32x64)  fire 4, off 1                     a fire jet rising from a nozzle
   cannon      (32x32)  idle 1, fire 2                    artillery
   boss1, boss2, boss3 (96x96)  idle 2, walk 4, attack 3, hit 1, dead 1
+warning_0 (12x16, the "!" over a noticing enemy), parachute_0 (32x24), pivot at the bottom.
 Projectiles (pivot centre, pointing +x): stone_0, arrow_0, bomb_0..1, fireball_0..1, spread_0.
 
 Run: python3 tools/make_enemies.py
@@ -64,10 +67,7 @@ def walker(state, k):
     bob = abs(math.sin(ph)) * 1.0 if state == "walk" else 0
     lean = {"attack": [-2, 0, 3][k] if state == "attack" else 0}.get("attack", 0)
     if state == "dead":
-        c.part(m_ellipse(16, 4, 12, 4), col, O, lighter(col, 0.3), darker(col, 0.3))
-        c.fill_mask({(12, 5), (14, 3), (13, 4), (12, 3), (14, 5)}, O)
-        c.fill_mask({(19, 5), (21, 3), (20, 4), (19, 3), (21, 5)}, O)
-        return c
+        return dead_flat(c, col)
     feet(c, 16, 0, ph if state == "walk" else 0, col)
     # club behind / in front
     if state == "attack":
@@ -140,12 +140,23 @@ def thrower(state, k):
 def bird(state, k):
     c = Canvas(32, 32)
     col = hexc("e0503a")
-    wing = [10, 4, -4, 4][k] if state == "fly" else 8
+    if state == "dead":
+        body = m_ellipse(16, 5, 8, 4)
+        c.part(body, darker(col, 0.15), O)
+        c.part(m_poly([(23, 5), (28, 4), (23, 2.5)]), hexc("f6c640"), O)
+        c.fill_mask({(18, 6), (20, 4), (19, 5), (18, 4), (20, 6)}, O)
+        return c
+    wing = [10, 4, -4, 4][k] if state == "fly" else (-6 if state == "spit" else 8)
     c.part(m_poly([(12, 16), (4, 16 + wing), (10, 14 + wing * 0.6), (16, 16)]), darker(col, 0.2), O)
     body = m_ellipse(16, 15, 8, 6)
     c.part(body, col, O, lighter(col, 0.3), darker(col, 0.3))
     c.part(m_poly([(5, 15), (9, 17), (9, 12)]), darker(col, 0.3), O)  # tail
-    c.part(m_poly([(23, 16), (28, 14), (23, 12.5)]), hexc("f6c640"), O)
+    if state == "spit":  # beak open, a spark between
+        c.part(m_poly([(23, 16), (28, 17), (23, 14)]) | m_poly([(23, 14), (28, 11), (23, 12.5)]), hexc("f6c640"), O)
+        if k == 1:
+            c.fill_mask(m_disc(29, 14, 1.5), hexc("ffa030"))
+    else:
+        c.part(m_poly([(23, 16), (28, 14), (23, 12.5)]), hexc("f6c640"), O)
     eye(c, 20, 17, 1.8)
     c.part(m_poly([(14, 16), (20, 16 + wing * 1.1), (22, 14 + wing * 0.6), (18, 15)]), lighter(col, 0.15), O)
     if state == "hit":
@@ -159,6 +170,11 @@ def snail(state, k):
     c = Canvas(32, 32)
     body_col = hexc("c8b878")
     shell = hexc("4a7ae0")
+    if state == "dead":  # an empty shell on its back
+        m = m_disc(16, 3, 8) - m_rect(0, 4, 31, 31)
+        c.part(m_disc(16, 8, 8), shell, O, lighter(shell, 0.3), darker(shell, 0.3))
+        c.part(m_rect(9, 0, 23, 2), darker(body_col, 0.2), O)
+        return c
     if state != "hide":
         stretch = [0, 2][k % 2]
         c.part(m_rect(6, 1, 25 + stretch, 5) | m_ellipse(24 + stretch, 6, 4, 5), body_col, O, lighter(body_col, 0.3), None)
@@ -327,6 +343,85 @@ def boss(n, state, k):
     return c
 
 
+def dead_flat(c, col):
+    """A knocked-out body lying flat, crossed eyes up."""
+    c.part(m_ellipse(16, 4, 12, 4), col, O, lighter(col, 0.3), darker(col, 0.3))
+    for x in (12, 19):
+        c.fill_mask({(x, 5), (x + 2, 3), (x + 1, 4), (x, 3), (x + 2, 5)}, O)
+    return c
+
+
+def shooter(state, k):
+    """A hooded goblin with a blowpipe: walk 4, shoot 2, hit 1, dead 1."""
+    c = Canvas(32, 32)
+    col = hexc("d0a030")
+    if state == "dead":
+        return dead_flat(c, col)
+    ph = k * math.pi / 2
+    bob = abs(math.sin(ph)) * 1.0 if state == "walk" else 0
+    feet(c, 14, 0, ph if state == "walk" else 0, col)
+    body = blob(c, 14, 2 + bob, 16, 16, col)
+    hood = m_poly([(5, 12 + bob), (23, 12 + bob), (18, 26 + bob), (10, 24 + bob)])
+    c.part(hood, hexc("5a3a8a"), O, hexc("7a5aaa"), hexc("3a2a5a"))
+    eye(c, 16, 13 + bob, 1.8)
+    eye(c, 20, 13 + bob, 1.6)
+    # the blowpipe, raised and puffing when shooting
+    kick = [0, -1][k] if state == "shoot" else 0
+    y = 10 + bob
+    c.part(m_capsule(15 + kick, y, 30 + kick, y + (1 if state == "shoot" else -2), 1.1), hexc("8a6a3a"), O, hexc("b08a52"), None)
+    if state == "shoot" and k == 1:
+        c.fill_mask(m_disc(31, y + 1, 1.5), hexc("fff2a0"))
+    if state == "hit":
+        for p in body:
+            if (p[0] + p[1]) % 2 == 0:
+                c.put(p[0], p[1], WHITE)
+    return c
+
+
+def turret(state, k):
+    """A thorny pod rooted in the ground that spits seeds: idle 2, fire 2, hit 1, dead 1."""
+    c = Canvas(32, 32)
+    col = hexc("4aa04a")
+    if state == "dead":
+        c.part(m_ellipse(16, 3, 10, 3), darker(col, 0.3), O)
+        return c
+    breathe = [0, 1][k] if state == "idle" else 0
+    c.part(m_rect(12, 0, 20, 3), hexc("6a4a2a"), O)  # roots
+    body = m_ellipse(15, 11 + breathe * 0.5, 9 + breathe * 0.5, 9)
+    c.part(body, col, O, lighter(col, 0.3), darker(col, 0.3))
+    for a in (60, 110, 160, 200):
+        r = math.radians(a)
+        x, y = 15 + 9 * math.cos(r), 11 + 9 * math.sin(r)
+        c.part(m_poly([(x - 1.5, y), (x + 1.5, y), (x + 3 * math.cos(r), y + 3 * math.sin(r))]), hexc("f0e4c8"), O)
+    # the mouth, a snout pointing ahead
+    open_ = state == "fire"
+    c.part(m_capsule(20, 12, 28 + (1 if open_ and k == 1 else 0), 12, 3.2 if open_ else 2.6), darker(col, 0.15), O)
+    c.fill_mask(m_disc(28 + (1 if open_ and k == 1 else 0), 12, 1.8 if open_ else 1.0), hexc("2a1a1a"))
+    eye(c, 14, 15, 2.0)
+    if state == "hit":
+        for p in body:
+            if (p[0] + p[1]) % 2 == 0:
+                c.put(p[0], p[1], WHITE)
+    return c
+
+
+def warning(state, k):
+    """The "!" an enemy shows when it notices the hero."""
+    c = Canvas(12, 16)
+    c.part(m_rect(4, 5, 7, 15), hexc("ffd24a"), O, hexc("fff2a0"), None)
+    c.part(m_rect(4, 0, 7, 3), hexc("ffd24a"), O)
+    return c
+
+
+def parachute(state, k):
+    c = Canvas(32, 24)
+    canopy = m_ellipse(16, 16, 14, 7) - m_rect(0, 0, 31, 14)
+    c.part(canopy, hexc("e8e0d0"), O, WHITE, hexc("b8b0a0"))
+    for x0 in (3, 16, 29):
+        c.fill_mask(m_polyline([(x0, 15), (16, 1)], 0.4), O)
+    return c
+
+
 def projectile(kind, k):
     if kind == "stone":
         c = Canvas(12, 12)
@@ -356,10 +451,12 @@ def projectile(kind, k):
 
 KINDS = [
     ("walker", walker, [("walk", 4, 8, True), ("attack", 3, 10, False), ("hit", 1, 8, False), ("dead", 1, 8, False)], (0.5, 0.0)),
+    ("shooter", shooter, [("walk", 4, 8, True), ("shoot", 2, 8, False), ("hit", 1, 8, False), ("dead", 1, 8, False)], (0.5, 0.0)),
+    ("turret", turret, [("idle", 2, 3, True), ("fire", 2, 8, False), ("hit", 1, 8, False), ("dead", 1, 8, False)], (0.5, 0.0)),
     ("bomber", bomber, [("walk", 4, 8, True), ("blink", 2, 8, True), ("hit", 1, 8, False)], (0.5, 0.0)),
     ("thrower", thrower, [("walk", 4, 8, True), ("throw", 3, 10, False), ("hit", 1, 8, False)], (0.5, 0.0)),
-    ("bird", bird, [("fly", 4, 12, True), ("hit", 1, 8, False)], (0.5, 0.5)),
-    ("snail", snail, [("crawl", 2, 4, True), ("hide", 1, 4, False), ("hit", 1, 8, False)], (0.5, 0.0)),
+    ("bird", bird, [("fly", 4, 12, True), ("spit", 2, 8, False), ("hit", 1, 8, False), ("dead", 1, 8, False)], (0.5, 0.5)),
+    ("snail", snail, [("crawl", 2, 4, True), ("hide", 1, 4, False), ("hit", 1, 8, False), ("dead", 1, 8, False)], (0.5, 0.0)),
     ("fish", fish, [("swim", 2, 6, True)], (0.5, 0.5)),
     ("frog", frog, [("idle", 2, 4, True), ("jump", 2, 8, False)], (0.5, 0.0)),
     ("hider", hider, [("hidden", 1, 4, False), ("peek", 1, 4, False), ("throw", 2, 8, False)], (0.5, 0.0)),
@@ -378,6 +475,8 @@ def main():
                                    ("hit", 1, 8, False), ("dead", 1, 8, False)):
             a.anim("boss%d_%s" % (n, st), [a.add("boss%d_%s_%d" % (n, st, k), boss(n, st, k), (0.5, 0.0))
                                            for k in range(cnt)], fps, loop)
+    a.add("warning_0", warning("", 0), (0.5, 0.0))
+    a.add("parachute_0", parachute("", 0), (0.5, 0.0))
     for kind, cnt in (("stone", 1), ("arrow", 1), ("bomb", 2), ("fireball", 2), ("spread", 1)):
         names = [a.add("%s_%d" % (kind, k), projectile(kind, k), (0.5, 0.5)) for k in range(cnt)]
         if cnt > 1:

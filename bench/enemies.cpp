@@ -1,0 +1,77 @@
+// A frame of a level with the hero and a crowd of smart walkers patrolling a long floor: their
+// probes, turns, smoothing, moves, animators and health bars. Without walkers the same frame is
+// the hero alone, so the difference is what the walkers cost.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "app/GameStart.h"
+#include "core/DefaultValueKeyboard.h"
+#include "core/GameManager.h"
+#include "core/SpawnSystemHelper.h"
+#include "enemies/SmartEnemyGrounded.h"
+#include "engine/app/SettingsStore.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/data/Prefabs.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/testing/World.h"
+#include "player/Player.h"
+
+using namespace engine;
+
+namespace {
+
+void BM_WalkersFrame(benchmark::State& state) {
+  const int walkers = static_cast<int>(state.range(0));
+  game::RegisterAllTypes();
+  testing::World world;
+  SettingsStore::Instance().OpenInMemory();
+  ProjectSettings::Get().Load();
+  ProjectSettings::Get().Apply();
+  Audio::Get().UseRecording();
+  Input::Get().Reset();
+  SceneObject& floor = world.Create("Floor");
+  floor.SetLayer(Layers::Index("Ground"));
+  floor.transform().SetPosition({0.0f, -1.0f, 0.0f});
+  floor.Add<BoxCollider>().SetSize({800.0f, 2.0f});
+  world.Create("Keys").Add<game::DefaultValueKeyboard>();
+  SceneObject* heroTemplate = Prefabs::Get("player/Hero1");
+  SceneObject* walkerTemplate = Prefabs::Get("enemies/ForestWalker");
+  SceneObject* spark = Prefabs::Get("fx/HitSpark");
+  if (!heroTemplate || !walkerTemplate || !spark) {
+    state.SkipWithError("missing prefabs");
+    return;
+  }
+  auto* hero = Clone(*heroTemplate, vec3(0.0f), quat(1, 0, 0, 0)).Get<game::Player>();
+  auto& gm = world.Create("GameManager").Add<game::GameManager>();
+  gm.playerLayer = LayerMask::Of(Layers::Index("Player"));
+  gm.groundLayer = LayerMask::Of(Layers::Index("Ground"));
+  gm.Player = hero;
+  auto& pool = world.Create("Pool").Add<game::SpawnSystemHelper>();
+  pool.spawns.push_back({spark, 8});
+  // The walkers patrol their own stretch of floor, away from the hero, each with its own turns.
+  std::vector<game::SmartEnemyGrounded*> crowd;
+  for (int i = 0; i < walkers; ++i) {
+    const float x = 20.0f + 7.0f * static_cast<float>(i);
+    crowd.push_back(
+        Clone(*walkerTemplate, vec3(x, 0.0f, 0.0f), quat(1, 0, 0, 0)).Get<game::SmartEnemyGrounded>());
+  }
+  world.Step(2);
+  gm.StartGame();
+  hero->IPlay();
+  world.Step(60);  // settled on the floor and walking
+  for (auto _ : state) Runtime::Get().Frame(testing::World::kFrame);
+  int walking = 0;
+  for (auto* w : crowd)
+    if (w && w->enemyState == game::ENEMYSTATE::WALK && !w->isPlayerDetected()) ++walking;
+  state.counters["walking"] = walking;
+  benchmark::DoNotOptimize(hero->transform().position());
+}
+BENCHMARK(BM_WalkersFrame)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
