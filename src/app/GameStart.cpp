@@ -13,6 +13,8 @@
 #include "engine/services/DesktopNotifications.h"
 #include "engine/services/FileAnalytics.h"
 #include "engine/services/HttpRemoteConfig.h"
+#include "engine/services/IAdNetwork.h"
+#include "engine/services/IStore.h"
 #include "engine/services/IAnalytics.h"
 
 namespace game {
@@ -37,6 +39,7 @@ void RegisterAllTypes() {
   RegisterServiceTypes();
   RegisterWaveTypes();
   RegisterMenuTypes();
+  RegisterShopTypes();
 }
 
 namespace {
@@ -65,6 +68,14 @@ void StartServices(const engine::AppOptions& options) {
   auto notifications = std::make_shared<engine::DesktopNotifications>(NotificationOptions(options));
   if (!options.headless) notifications->ShowDueReminder();
   engine::Notifications::SetService(notifications);
+  // Adverts and purchases are simulated on screen; nothing reaches a network or charges money.
+  // A timeline that plays or records runs without adverts, so it replays the same wherever it is
+  // played, whatever the pacing of the level.
+  if (options.inputFile.empty() && options.recordFile.empty())
+    engine::AdNetworks::UseSimulated();
+  else
+    engine::AdNetworks::Set({});
+  engine::Stores::UseSimulated(engine::SettingsStore::DataFolder().string());
 }
 
 int RunReminderMode(const engine::AppOptions& options) {

@@ -17,3 +17,4 @@ void RegisterTrapTypes();
 void RegisterServiceTypes();
 void RegisterWaveTypes();
 void RegisterMenuTypes();
+void RegisterShopTypes();

@@ -1,6 +1,7 @@
 #include "core/GlobalValue.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -159,6 +160,22 @@ bool GlobalValue::RemoveAds() {
 }
 bool GlobalValue::SetRemoveAds(bool value) {
   return Store().SetInt("RemoveAds", value ? 1 : 0);
+}
+
+// Kept as text: a float holds a date only to a couple of minutes.
+bool GlobalValue::HasLastCoinVideoTime() {
+  return Store().HasKey("LastCoinVideoTime");
+}
+double GlobalValue::LastCoinVideoTime() {
+  std::string s = Store().GetString("LastCoinVideoTime", "0");
+  double v = 0.0;
+  auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  return res.ec == std::errc() && std::isfinite(v) ? v : 0.0;
+}
+bool GlobalValue::SetLastCoinVideoTime(double secondsSinceEpoch) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, secondsSinceEpoch, std::chars_format::fixed, 3);
+  return Store().SetString("LastCoinVideoTime", std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
 }
 bool GlobalValue::isSetDefaultValue() {
   return IsOne("isSetDefaultValue");

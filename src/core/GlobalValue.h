@@ -79,6 +79,10 @@ class GlobalValue {
   // True exactly when the stored value is 1; a write stores 1 or 0.
   static bool RemoveAds();
   static bool SetRemoveAds(bool value);
+  // Wall-clock time (seconds since 1970) of the last paid coin video; absent before the first.
+  static bool HasLastCoinVideoTime();
+  static double LastCoinVideoTime();
+  static bool SetLastCoinVideoTime(double secondsSinceEpoch);
   static bool isSetDefaultValue();
   static bool SetisSetDefaultValue(bool value);
 

@@ -1,7 +1,12 @@
 #pragma once
-// The rewarded video as the continue offer reaches it on the ad mediation object: whether one can
-// be shown, and showing one that pays spare lives. The mediation object implements it; the offer
-// looks it up and treats a missing one as "no video".
+// The rewarded video as the menus reach it on the ad controller: whether one can be shown, and
+// showing one for a reward. Each request replaces any earlier one that has not paid; the reward
+// step pays the request once the video was watched to its end. A missing controller means "no
+// video".
+
+namespace engine {
+class Component;
+}
 
 namespace game {
 
@@ -13,6 +18,9 @@ class IRewardedVideo {
   // Raises the lives request (isGiveLifes) and shows a rewarded video; the reward step pays the
   // lives and continues the level through Menu_AskSaveMe::Continue.
   virtual void ShowRewardedVideoForLifes() = 0;
+  // Raises the coins request (isGiveCoins) and shows a rewarded video; `shopRow` (may be null) is
+  // the shop row refreshed after the payout.
+  virtual void ShowRewardedVideoForCoins(engine::Component* shopRow) = 0;
 };
 
 }  // namespace game

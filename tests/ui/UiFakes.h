@@ -59,6 +59,7 @@ class FakeAds : public engine::Component, public game::IAds, public game::IRewar
   float TimeWaitingNextWatch() const override { return 0.0f; }
   bool IsRewardedVideoAvailable() const override { return videoReady; }
   void ShowRewardedVideoForLifes() override { ++videos; }
+  void ShowRewardedVideoForCoins(engine::Component*) override { ++videos; }
 };
 
 // The main menu's game-mode object, as far as the level's menus touch it.
