@@ -263,7 +263,8 @@ def game_finish_panel():
         "ScrollHolder": "Panel/ScrollHolder", "BossHolder": "Panel/BossHolder",
         "scroll1": "Panel/ScrollHolder/Slot1/Mark", "scroll2": "Panel/ScrollHolder/Slot2/Mark",
         "scroll3": "Panel/ScrollHolder/Slot3/Mark", "soundScroll1": "audio/sfx/scroll.wav",
-        "soundScroll2": "audio/sfx/scroll.wav", "soundScroll3": "audio/sfx/scroll.wav", "attemptTxt": "Panel/Attempt"}], [
+        "soundScroll2": "audio/sfx/scroll.wav", "soundScroll3": "audio/sfx/scroll.wav", "attemptTxt": "Panel/Attempt"},
+        {"type": "WatchAdToFinishLevel", "buttonVideo": "Panel/SkipVideo"}], [
         dim(), panel_box((640, 460), [
             obj("Title", [rect((0, 180), (560, 60)), text("LEVEL COMPLETE", 46, bold=True, color=GOLD)]),
             obj("ScrollHolder", [rect((0, 60), (400, 100))], marks),
@@ -276,7 +277,37 @@ def game_finish_panel():
                 button("Restart", "btn_restart", (0, 0), (96, 96), [(MENU, "RestartGame", None)], "Restart"),
                 button("Next", "btn_next", (150, 0), (96, 96), [(MENU, "NextLevel", False)], "Next"),
             ]),
+            # Shown while a rewarded video is ready: the next level, finished by watching it.
+            obj("SkipVideo", [rect((230, -30), (150, 56)), image("button_normal", sliced=True),
+                              {"type": "Button", "_calls": [("../..", "WatchAd", None)]}], [
+                obj("Icon", [rect((-48, 0), (36, 36)), image("btn_play", raycast=False)]),
+                obj("Label", [rect((18, 0), (96, 40)), text("Skip", 24, bold=True)]),
+            ], active=False),
         ])], active=False)
+
+
+def not_enough_coins_panel():
+    """The coin shortage popup: a video for coins, or the large pack; closed by its cross."""
+    box = obj("Box", [rect((0, 0), (580, 360)), image("panel_dark", sliced=True)], [
+        obj("Title", [rect((0, 130), (440, 56)), text("NOT ENOUGH COINS", 36, bold=True, color=GOLD)]),
+        obj("Headline", [rect((0, 60), (520, 44)), text("Watch video for coins!", 28)]),
+        obj("Watch", [rect((0, -50), (300, 90)), image("button_normal", sliced=True),
+                      {"type": "Button", "_calls": [("../../..", "watchVideo", None)]}], [
+            obj("Icon", [rect((-100, 0), (48, 48)), image("btn_play", raycast=False)]),
+            obj("Coins", [rect((10, 0), (120, 50)), text("100", 36, "MiddleRight", bold=True)]),
+            obj("Coin", [rect((100, 0), (40, 40)), image("hud_coin", raycast=False)]),
+        ]),
+        obj("Buy", [rect((0, -50), (300, 90)), image("button2_normal", sliced=True),
+                    {"type": "Button", "_calls": [("../../..", "buyPackage", None)]}], [
+            obj("Label", [rect((0, 0), (280, 50)), text("Buy $ 2.99", 32, bold=True)]),
+        ], active=False),
+        button("Close", "btn_close", (260, 150), (64, 64), [("../../..", "DirectClose", None)]),
+    ])
+    return obj("NotEnoughCoins", [rect(stretch=True), {
+        "type": "NotEnoughCoins", "Panel": "Panel", "headlineTxt": "Panel/Box/Headline",
+        "btnCoinsTxt": "Panel/Box/Watch/Coins", "iapCoinsTxt": "Panel/Box/Buy/Label",
+        "watchAdBtn": "Panel/Box/Watch", "BuyItemBtn": "Panel/Box/Buy"}], [
+        obj("Panel", [rect(stretch=True)], [dim(), box], active=False)])
 
 
 def loading_panel():
@@ -311,7 +342,7 @@ def floating_text():
 PANELS = [("HUD", hud), ("WarnSign", warn_sign), ("StartBanner", start_banner), ("PausePanel", pause_panel),
           ("SaveMePanel", save_me_panel), ("GameOverPanel", game_over_panel),
           ("GameFinishPanel", game_finish_panel), ("LoadingPanel", loading_panel),
-          ("BlackScreen", black_screen)]
+          ("BlackScreen", black_screen), ("NotEnoughCoinsPanel", not_enough_coins_panel)]
 
 
 def write(name, node):

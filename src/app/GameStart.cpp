@@ -14,8 +14,8 @@
 #include "engine/services/FileAnalytics.h"
 #include "engine/services/HttpRemoteConfig.h"
 #include "engine/services/IAdNetwork.h"
-#include "engine/services/IStore.h"
 #include "engine/services/IAnalytics.h"
+#include "engine/services/IStore.h"
 
 namespace game {
 

@@ -179,7 +179,9 @@ void ControllerInput::OnFrame() {
   // that is over or finished has its own panel, and a key that panel took is not a pause.
   GameManager* gm = GameManager::Instance.get();
   const bool over = gm && (gm->State == GameState::Dead || gm->State == GameState::Finish);
-  if (in.WasPressed(BoundKey(&KeyBindings::keyPause)) && !over && !engine::UiSystem::KeysTakenThisFrame())
+  // Under a full-screen advert the pause key belongs to the advert (it closes it).
+  const bool advert = gm && gm->isWatchingAd;
+  if (in.WasPressed(BoundKey(&KeyBindings::keyPause)) && !over && !advert && !engine::UiSystem::KeysTakenThisFrame())
     if (IMenuFlow* menus = Menus()) menus->Pause();
 
   if (isMovingRight)

@@ -185,7 +185,8 @@ engine::Routine AdsManager::ShowNormalAdCo(GameState state, float delay) {
   const interstitialShow& pacing = RemoteConfigManager::Document().InterstitialShow;
   if (!pacing.active) co_return;
   if (!PacingAllows(GlobalValue::levelPlaying, pacing.ShowRate, pacing.ShowAfterLevel)) co_return;
-  engine::IAdNetwork* net = IsInterstitialAvailable() ? ReadyNetwork(engine::AdFormat::Interstitial) : nullptr;
+  engine::IAdNetwork* net =
+      IsInterstitialAvailable() ? ReadyNetwork(engine::AdFormat::Interstitial) : nullptr;
   if (net && net->Show(engine::AdFormat::Interstitial, placement)) {
     if (AnalyticsEvents* a = Analytics()) a->InterstitialAdsWatch(placement, "Loaded");
     if (state == GameState::Finish)

@@ -92,7 +92,8 @@ void Purchaser::InitializePurchasing() {
       {removeAds, ProductType::NonConsumable, {}},
       {kProductIDSubscription,
        ProductType::Subscription,
-       {{"AppleAppStore", kProductNameAppleSubscription}, {"GooglePlay", kProductNameGooglePlaySubscription}}},
+       {{"AppleAppStore", kProductNameAppleSubscription},
+        {"GooglePlay", kProductNameGooglePlaySubscription}}},
   };
   initializing_ = store;
   store->Initialize(std::move(products), this);
@@ -181,8 +182,9 @@ void Purchaser::RestorePurchases() {
   }
   engine::log::Info("RestorePurchases started ...");
   m_StoreExtensionProvider->RestoreTransactions([](bool result) {
-    engine::log::Info("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
-                      result ? "True" : "False");
+    engine::log::Info(
+        "RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
+        result ? "True" : "False");
   });
 }
 
@@ -235,8 +237,8 @@ engine::PurchaseProcessingResult Purchaser::ProcessPurchase(const engine::StoreP
 }
 
 void Purchaser::OnPurchaseFailed(const engine::StoreProduct& product, engine::PurchaseFailureReason reason) {
-  engine::log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.storeSpecificId,
-                    engine::ReasonName(reason));
+  engine::log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}",
+                    product.storeSpecificId, engine::ReasonName(reason));
   if (AnalyticsEvents* a = Analytics())
     a->IAPFailed(product.storeSpecificId, product.isoCurrencyCode, product.localizedPrice);
 }

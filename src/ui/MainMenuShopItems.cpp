@@ -59,7 +59,8 @@ void MainMenuShopItems::OnFirstFrame() {
 void MainMenuShopItems::OnFrame() {
   if (engine::Text* t = bulletTxt.get())
     t->SetText(ShopItemUI::DartsUnlimited() ? "MAX" : "Remain: " + std::to_string(GlobalValue::Bullets()));
-  if (engine::Text* t = powerBulletTxt.get()) t->SetText("Remain: " + std::to_string(GlobalValue::powerBullet()));
+  if (engine::Text* t = powerBulletTxt.get())
+    t->SetText("Remain: " + std::to_string(GlobalValue::powerBullet()));
   if (engine::Text* t = godItemTxt.get()) t->SetText("Remain: " + std::to_string(GlobalValue::storeGod()));
 }
 

@@ -81,7 +81,8 @@ void MainMenu_ChracterChoose::Pick() {
   SoundManager::PlaySfx(pickSound);
   Store().SetInt(GlobalValue::ChoosenCharacterID, characterID);
   CharacterHolder* holder = CharacterHolder::Instance.get();
-  Store().SetInt(GlobalValue::ChoosenCharacterInstanceID, holder ? holder->CharacterIdentity(CharacterTemplate.get()) : 0);
+  Store().SetInt(GlobalValue::ChoosenCharacterInstanceID,
+                 holder ? holder->CharacterIdentity(CharacterTemplate.get()) : 0);
   if (holder) holder->CharacterPicked = CharacterTemplate;
 }
 

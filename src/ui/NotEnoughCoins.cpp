@@ -83,7 +83,8 @@ void NotEnoughCoins::ShowUp() {
   const JsonDatasClass& doc = RemoteConfigManager::Document();
   IRewardedVideo* video = engine::FindFirst<IRewardedVideo>();
   IAds* ads = engine::FindFirst<IAds>();
-  const bool canWatch = video && video->IsRewardedVideoAvailable() && !(ads && ads->TimeWaitingNextWatch() > 0.0f);
+  const bool canWatch =
+      video && video->IsRewardedVideoAvailable() && !(ads && ads->TimeWaitingNextWatch() > 0.0f);
   if (canWatch) {
     SetText(headlineTxt, "Watch video for coins!");
     SetText(btnCoinsTxt, std::to_string(doc.RewardAd_CoinsReward));

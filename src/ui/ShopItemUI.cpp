@@ -34,7 +34,8 @@ const shopItem* ShopRecord(size_t index) {
 }
 int PriceOf(size_t index, int fallback) {
   if (const shopItem* r = ShopRecord(index))
-    if (auto v = shop::ParseDecimal(r->price); v && *v >= 0.0 && *v < 1e9) return static_cast<int>(std::lround(*v));
+    if (auto v = shop::ParseDecimal(r->price); v && *v >= 0.0 && *v < 1e9)
+      return static_cast<int>(std::lround(*v));
   return fallback;
 }
 int ValueOf(size_t index) {
@@ -116,7 +117,8 @@ void ShopItemUI::UpdateStatus() {
   switch (itemType) {
     case ITEM_TYPE::buyDart:
       SetText(priceTxt, std::to_string(BuyDartPrice()));
-      SetText(rewardedTxt, std::to_string(GlobalValue::Bullets()) + "/" + std::to_string(GlobalValue::getDartLimited()));
+      SetText(rewardedTxt,
+              std::to_string(GlobalValue::Bullets()) + "/" + std::to_string(GlobalValue::getDartLimited()));
       break;
     case ITEM_TYPE::iap1:
     case ITEM_TYPE::iap3:

@@ -68,7 +68,8 @@ void SpecialOffer::closeOffer() {
 }
 
 void SpecialOffer::Buy() {
-  if (IPurchaser* p = engine::FindFirst<IPurchaser>()) p->BuyProductID(p->ProductFor(ITEM_TYPE::specialOffer));
+  if (IPurchaser* p = engine::FindFirst<IPurchaser>())
+    p->BuyProductID(p->ProductFor(ITEM_TYPE::specialOffer));
 }
 
 }  // namespace game

@@ -60,9 +60,10 @@ void UpgradeItemUI::CopyRemoteLevels() {
   }
   const size_t n = itemUpgrade.size();
   if (price->size() < n || power->size() < n)
-    engine::log::Error("Upgrade row \"{}\": the tuning document's {} table has {} prices and {} powers for {} levels; "
-                       "the row's own values stand in for the missing ones",
-                       itemName, UpgradeItemName(upgradeType), price->size(), power->size(), n);
+    engine::log::Error(
+        "Upgrade row \"{}\": the tuning document's {} table has {} prices and {} powers for {} levels; "
+        "the row's own values stand in for the missing ones",
+        itemName, UpgradeItemName(upgradeType), price->size(), power->size(), n);
   for (size_t i = 0; i < n; ++i) {
     if (i < price->size()) itemUpgrade[i].price = (*price)[i];
     if (i < power->size()) itemUpgrade[i].power = (*power)[i];

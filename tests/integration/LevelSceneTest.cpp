@@ -22,6 +22,8 @@
 #include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneBuild.h"
+#include "engine/services/IAdNetwork.h"
+#include "engine/services/IStore.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -50,7 +52,12 @@ class LevelScene : public ::testing::Test {
     engine::ProjectSettings::Get().Apply();
     engine::Prefabs::Clear();
   }
-  void TearDown() override { engine::Prefabs::Clear(); }
+  void TearDown() override {
+    engine::Prefabs::Clear();
+    // A start sets the desktop ad networks and store; later tests run without them.
+    engine::AdNetworks::Set({});
+    engine::Stores::Set(nullptr);
+  }
   engine::testing::World world;
 };
 

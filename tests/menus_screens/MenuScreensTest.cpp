@@ -26,15 +26,19 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/services/ScriptedAdNetwork.h"
+#include "engine/services/SimulatedAdPanel.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "services/AdsManager.h"
 #include "ui/MenuManager.h"
 #include "ui/Menu_AskSaveMe.h"
 #include "ui/Menu_GUI.h"
+#include "ui/NotEnoughCoins.h"
 
 namespace {
 
@@ -65,6 +69,8 @@ class MenuScreens : public ::testing::Test {
     RegisterRenderTypes();
     RegisterMediaTypes();
     RegisterUiTypes();
+    RegisterShopTypes();
+    RegisterServiceTypes();
   }
   // The cached pictures go before the textures they use do.
   static void TearDownTestSuite() {
@@ -205,7 +211,10 @@ TEST_F(MenuScreens, GameOverRetryReloadsTheLevel) {
 
 TEST_F(MenuScreens, PartsOfAPanelDoNotLieOnOneAnother) {
   ToPlay();
-  for (const char* path : {"HUD", "GamePause/Panel", "SaveMe/Panel", "Gameover/Panel", "GameFinish/Panel"}) {
+  // Buttons that come and go are checked where they stand when shown.
+  root->Find("GameFinish/Panel/SkipVideo")->SetActive(true);
+  for (const char* path : {"HUD", "GamePause/Panel", "SaveMe/Panel", "Gameover/Panel", "GameFinish/Panel",
+                           "NotEnoughCoins/Panel/Box"}) {
     SCOPED_TRACE(path);
     engine::SceneObject* panel = root->Find(path);
     ASSERT_NE(panel, nullptr);
@@ -256,7 +265,30 @@ TEST_F(MenuScreens, EveryPanelDraws) {
   ASSERT_TRUE(menu->GameFinish->activeSelf());
   Shoot("finish");
 
+  // With a video ready the finish panel offers the skip.
+  auto network = std::make_shared<engine::ScriptedAdNetwork>();
+  engine::AdNetworks::Set({network});
+  world.Create("Ads").Add<game::AdsManager>();
+  world.Step(2);
+  EXPECT_TRUE(root->Find("GameFinish/Panel/SkipVideo")->activeSelf());
+  Shoot("finish_skip_by_video");
+  engine::AdNetworks::Set({});
+
   menu->GameFinish->SetActive(false);
+  // The coin shortage popup over the continue offer, and a simulated advert over everything.
+  menu->SaveMe->SetActive(true);
+  auto* shortage = root->Find("NotEnoughCoins")->Get<game::NotEnoughCoins>();
+  ASSERT_NE(shortage, nullptr);
+  shortage->ShowUp();
+  Shoot("shortage_popup");
+  shortage->Close();
+  menu->SaveMe->SetActive(false);
+  engine::SimulatedAdPanel::Open(engine::AdFormat::Rewarded, "get_lifes", "Simulated network A", 8.0f, 3.0f,
+                                 nullptr);
+  world.StepSeconds(2.0f);
+  Shoot("simulated_advert");
+  engine::Destroy(*engine::FindByName("Simulated Advertisement"));
+
   menu->Loading->SetActive(true);
   menu->slider->SetValue(0.6f);
   menu->progressText->SetText("60%");

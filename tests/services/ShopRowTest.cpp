@@ -106,8 +106,8 @@ TEST_F(ShopRows, CountDownFormatTable) {
   struct {
     float seconds;
     const char* text;
-  } cases[] = {{125.7f, "2:05"}, {59.9f, "0:59"}, {60.0f, "1:00"}, {3599.5f, "59:59"}, {86400.0f, "1440:00"},
-               {0.5f, "0:00"}};
+  } cases[] = {{125.7f, "2:05"},   {59.9f, "0:59"},       {60.0f, "1:00"},
+               {3599.5f, "59:59"}, {86400.0f, "1440:00"}, {0.5f, "0:00"}};
   for (auto& c : cases) EXPECT_EQ(game::ShopItemUI::FormatCountDown(c.seconds), c.text) << c.seconds;
 }
 

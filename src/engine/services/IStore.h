@@ -29,7 +29,11 @@ struct StoreProduct {
   std::string isoCurrencyCode;  // ISO 4217 ("USD")
 };
 
-enum class InitializationFailureReason { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+enum class InitializationFailureReason {
+  PurchasingUnavailable = 0,
+  NoProductsAvailable = 1,
+  AppNotKnown = 2
+};
 enum class PurchaseFailureReason {
   PurchasingUnavailable = 0,
   ExistingPurchasePending = 1,

@@ -89,7 +89,8 @@ class ScriptedStore : public IStore {
 
  private:
   const StoreProduct* Take(const std::string& id) {
-    auto it = std::find_if(pending.begin(), pending.end(), [&](const std::string& s) { return id.empty() || s == id; });
+    auto it = std::find_if(pending.begin(), pending.end(),
+                           [&](const std::string& s) { return id.empty() || s == id; });
     if (it == pending.end()) return nullptr;
     std::string got = *it;
     pending.erase(it);

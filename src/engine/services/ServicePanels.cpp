@@ -59,8 +59,8 @@ Text& MakeText(SceneObject& parent, const std::string& name, const std::string& 
   return t;
 }
 
-Button& MakeButton(SceneObject& parent, const std::string& name, const std::string& label, vec2 pos, vec2 size,
-                   Color color, std::function<void()> onClick) {
+Button& MakeButton(SceneObject& parent, const std::string& name, const std::string& label, vec2 pos,
+                   vec2 size, Color color, std::function<void()> onClick) {
   SceneObject& o = MakeBox(parent, name, pos, size, color);
   auto& b = o.Add<Button>();
   b.AddListener(std::move(onClick));

@@ -26,8 +26,8 @@ SceneObject& MakeOverlay(const std::string& name, Color backdrop);
 SceneObject& MakeBox(SceneObject& parent, const std::string& name, vec2 pos, vec2 size, Color color);
 Text& MakeText(SceneObject& parent, const std::string& name, const std::string& text, vec2 pos, vec2 size,
                int fontSize, Color color, bool bold = false, TextAnchor align = TextAnchor::MiddleCenter);
-Button& MakeButton(SceneObject& parent, const std::string& name, const std::string& label, vec2 pos, vec2 size,
-                   Color color, std::function<void()> onClick);
+Button& MakeButton(SceneObject& parent, const std::string& name, const std::string& label, vec2 pos,
+                   vec2 size, Color color, std::function<void()> onClick);
 
 // Lets the arrows, Return and a pad's d-pad and A reach the panel's buttons while it is open, and
 // gives the setting back when it closes.

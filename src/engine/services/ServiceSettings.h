@@ -13,10 +13,10 @@ namespace engine {
 
 struct AdNetworkSettings {
   std::string name = "Ad network";
-  bool enabled = true;       // the network's own switch, beside the game's remote switch
-  float fillRate = 1.0f;     // chance that a load finds an advert, 0..1
-  float loadSeconds = 1.0f;  // real seconds a load takes
-  float retrySeconds = 5.0f; // real seconds before a load that found nothing is tried again
+  bool enabled = true;        // the network's own switch, beside the game's remote switch
+  float fillRate = 1.0f;      // chance that a load finds an advert, 0..1
+  float loadSeconds = 1.0f;   // real seconds a load takes
+  float retrySeconds = 5.0f;  // real seconds before a load that found nothing is tried again
 };
 
 struct SimulatedAdSettings {

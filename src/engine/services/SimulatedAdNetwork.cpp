@@ -57,8 +57,8 @@ bool SimulatedAdNetwork::Show(AdFormat f, const std::string& placement) {
                                    ads_.interstitialCloseAfter, [self, f, placement](AdOutcome outcome) {
                                      if (auto net = self.lock()) net->Ended(f, placement, outcome);
                                    });
-  log::Info("{}: showing a simulated {} for \"{}\"", network_.name, rewarded ? "rewarded video" : "interstitial",
-            placement);
+  log::Info("{}: showing a simulated {} for \"{}\"", network_.name,
+            rewarded ? "rewarded video" : "interstitial", placement);
   opened.Raise(f, placement);
   return true;
 }

@@ -25,8 +25,9 @@ std::string Seconds(float s) {
 }
 }  // namespace
 
-SimulatedAdPanel& SimulatedAdPanel::Open(AdFormat format, const std::string& placement, const std::string& network,
-                                         float duration, float closeAfter, std::function<void(AdOutcome)> onEnd) {
+SimulatedAdPanel& SimulatedAdPanel::Open(AdFormat format, const std::string& placement,
+                                         const std::string& network, float duration, float closeAfter,
+                                         std::function<void(AdOutcome)> onEnd) {
   SceneObject& root = panels::MakeOverlay("Simulated Advertisement", kBackdrop);
   auto& p = root.Add<SimulatedAdPanel>();
   p.format = format;
@@ -45,13 +46,16 @@ void SimulatedAdPanel::Build() {
   panels::MakeText(frame, "Header", "SIMULATED ADVERTISEMENT", vec2(0, 226), vec2(820, 56), 40, kInk, true);
   const bool rewarded = format == AdFormat::Rewarded;
   panels::MakeText(inner, "Kind",
-                   std::string(rewarded ? "Rewarded video" : "Full-screen advert") + " from " + networkName, vec2(0, 165),
-                   vec2(780, 40), 26, kPale);
-  panels::MakeText(inner, "Placement", "Placement: " + placement, vec2(0, 115), vec2(780, 48), 34, kFrame, true);
-  panels::MakeText(inner, "Notice", "Not a real advert: nothing is loaded from a network and nothing is tracked.",
+                   std::string(rewarded ? "Rewarded video" : "Full-screen advert") + " from " + networkName,
+                   vec2(0, 165), vec2(780, 40), 26, kPale);
+  panels::MakeText(inner, "Placement", "Placement: " + placement, vec2(0, 115), vec2(780, 48), 34, kFrame,
+                   true);
+  panels::MakeText(inner, "Notice", "Not a real advert: nothing is downloaded and nothing is tracked.",
                    vec2(0, 55), vec2(760, 60), 22, kPale);
-  countdown_ = &panels::MakeText(inner, "Countdown", "", vec2(0, -40), vec2(780, 90), 52, Color::White(), true);
-  button_ = &panels::MakeButton(inner, "Close", "", vec2(0, -150), vec2(300, 76), kButton, [this] { PressClose(); });
+  countdown_ =
+      &panels::MakeText(inner, "Countdown", "", vec2(0, -40), vec2(780, 90), 52, Color::White(), true);
+  button_ = &panels::MakeButton(inner, "Close", "", vec2(0, -150), vec2(300, 76), kButton,
+                                [this] { PressClose(); });
   if (SceneObject* label = button_->object().Find("Label")) buttonLabel_ = label->Get<Text>();
   Refresh();
 }
@@ -68,7 +72,9 @@ void SimulatedAdPanel::Refresh() {
   if (Button* b = button_.get()) {
     b->interactable = CanClose();
     if (Text* l = buttonLabel_.get())
-      l->SetText(rewarded ? "Skip (no reward)" : CanClose() ? "Close" : "Close in " + Seconds(closeAfter - elapsed));
+      l->SetText(rewarded     ? "Skip (no reward)"
+                 : CanClose() ? "Close"
+                              : "Close in " + Seconds(closeAfter - elapsed));
     if (Image* img = b->object().Get<Image>()) img->color = !rewarded && CanClose() ? kButtonDone : kButton;
   }
   if (CanClose()) keys_.Take(button_.get());

@@ -57,9 +57,10 @@ void SimulatedStore::InitiatePurchase(const std::string& id) {
   }
   pending_ = id;
   std::weak_ptr<SimulatedStore> self = weak_from_this();
-  panel_ = &SimulatedStorePanel::Open(p->title, p->localizedPrice + " " + p->isoCurrencyCode, [self, id](bool bought) {
-    if (auto store = self.lock()) store->Ended(id, bought);
-  });
+  panel_ = &SimulatedStorePanel::Open(p->title, p->localizedPrice + " " + p->isoCurrencyCode,
+                                      [self, id](bool bought) {
+                                        if (auto store = self.lock()) store->Ended(id, bought);
+                                      });
 }
 
 void SimulatedStore::Ended(const std::string& id, bool bought) {

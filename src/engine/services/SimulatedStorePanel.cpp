@@ -30,8 +30,8 @@ SimulatedStorePanel& SimulatedStorePanel::Open(const std::string& title, const s
   panels::MakeText(inner, "Notice", "This is a simulated purchase: no money is charged.", vec2(0, 10),
                    vec2(680, 60), 26, kPale);
   p.buy_ = &panels::MakeButton(inner, "Buy", "Buy", vec2(-140, -110), vec2(230, 72), kBuy, [&p] { p.Buy(); });
-  p.cancel_ =
-      &panels::MakeButton(inner, "Cancel", "Cancel", vec2(140, -110), vec2(230, 72), kCancel, [&p] { p.Cancel(); });
+  p.cancel_ = &panels::MakeButton(inner, "Cancel", "Cancel", vec2(140, -110), vec2(230, 72), kCancel,
+                                  [&p] { p.Cancel(); });
   p.keys_.Take(p.buy_.get());
   return p;
 }

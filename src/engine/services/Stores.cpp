@@ -24,9 +24,9 @@ const char* ReasonName(InitializationFailureReason r) {
 }
 
 const char* ReasonName(PurchaseFailureReason r) {
-  static constexpr const char* kNames[] = {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
-                                           "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
-                                           "DuplicateTransaction",  "Unknown"};
+  static constexpr const char* kNames[] = {
+      "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
+      "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
   auto i = static_cast<size_t>(r);
   return i < std::size(kNames) ? kNames[i] : "Unknown";
 }
