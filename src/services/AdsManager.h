@@ -61,7 +61,7 @@ class AdsManager : public engine::Component, public IAds, public IRewardedVideo 
 
   // Starts the networks the remote document switches on. Called on the first frame, and again by
   // whoever applies a new document.
-  void InitializeAds();
+  void InitializeAds() override;
   bool adsInitialized() const { return initialized_; }
 
   // IAds

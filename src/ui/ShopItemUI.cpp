@@ -62,12 +62,12 @@ void ShopItemUI::DeclareMethods(engine::Methods<ShopItemUI>& m) {
 
 int ShopItemUI::BuyDartPrice() {
   const RemoteConfigManager* rc = RemoteConfigManager::Instance.get();
-  return PriceOf(4, rc ? rc->buyDartPrice : 5);
+  return rc ? rc->buyDartPrice : PriceOf(4, 5);
 }
 
 int ShopItemUI::BuyLivePrice() {
   const RemoteConfigManager* rc = RemoteConfigManager::Instance.get();
-  return PriceOf(3, rc ? rc->buyLivePrice : 50);
+  return rc ? rc->buyLivePrice : PriceOf(3, 50);
 }
 
 std::string ShopItemUI::FormatCountDown(float seconds) {

@@ -42,8 +42,8 @@ class ShopItemUI : public engine::Component {
   // plays its sound and refreshes.
   void Purchaser_iAPResult(int id);
 
-  // The coin prices of darts and lives: the remote shop list's price texts read as whole numbers
-  // (any locale), else the tuning holder's values, else 5 and 50.
+  // The coin prices of darts and lives: the tuning holder's, read from the shop list when the
+  // document was applied; without a holder the built-in list's price texts, else 5 and 50.
   static int BuyDartPrice();
   static int BuyLivePrice();
   // A cool-down as whole minutes, ":", the seconds left over in two digits (125.7 s -> "2:05").
