@@ -307,7 +307,8 @@ def not_enough_coins_panel():
         "type": "NotEnoughCoins", "Panel": "Panel", "headlineTxt": "Panel/Box/Headline",
         "btnCoinsTxt": "Panel/Box/Watch/Coins", "iapCoinsTxt": "Panel/Box/Buy/Label",
         "watchAdBtn": "Panel/Box/Watch", "BuyItemBtn": "Panel/Box/Buy"}], [
-        obj("Panel", [rect(stretch=True)], [dim(), box], active=False)])
+        obj("Panel", [rect(stretch=True), {"type": "PanelKeyFocus", "defaultButton": "Box/Watch",
+                                           "backButton": "Box/Close"}], [dim(), box], active=False)])
 
 
 def loading_panel():

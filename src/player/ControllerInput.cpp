@@ -181,7 +181,8 @@ void ControllerInput::OnFrame() {
   const bool over = gm && (gm->State == GameState::Dead || gm->State == GameState::Finish);
   // Under a full-screen advert the pause key belongs to the advert (it closes it).
   const bool advert = gm && gm->isWatchingAd;
-  if (in.WasPressed(BoundKey(&KeyBindings::keyPause)) && !over && !advert && !engine::UiSystem::KeysTakenThisFrame())
+  if (in.WasPressed(BoundKey(&KeyBindings::keyPause)) && !over && !advert &&
+      !engine::UiSystem::KeysTakenThisFrame())
     if (IMenuFlow* menus = Menus()) menus->Pause();
 
   if (isMovingRight)

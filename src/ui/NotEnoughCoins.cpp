@@ -8,8 +8,6 @@
 #include "core/RemoteConfigManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "ui/IRewardedVideo.h"
 
 namespace game {
@@ -67,10 +65,6 @@ void NotEnoughCoins::OnFirstFrame() {
   if (!open_) SetShown(Panel, false);
 }
 
-void NotEnoughCoins::OnFrame() {
-  if (open_ && engine::Input::Get().WasPressed(engine::Key::Escape)) DirectClose();
-}
-
 bool NotEnoughCoins::IsShowing() const {
   return open_ && Panel && Panel->activeSelf();
 }
@@ -96,8 +90,6 @@ void NotEnoughCoins::ShowUp() {
   SetShown(BuyItemBtn, !canWatch);
   if (AnalyticsEvents* a = Analytics()) a->PopUpShowEvent("NotEnoughCoins");
   SetShown(Panel, true);
-  engine::SceneObject* first = canWatch ? watchAdBtn.get() : BuyItemBtn.get();
-  keys_.Take(first ? first->Get<engine::Button>() : nullptr);
 }
 
 void NotEnoughCoins::buyPackage() {
@@ -131,7 +123,6 @@ void NotEnoughCoins::Close() {
   open_ = false;
   awaitingPack_ = false;
   SetShown(Panel, false);
-  keys_.Give();
 }
 
 void NotEnoughCoins::DirectClose() {

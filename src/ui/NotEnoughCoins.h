@@ -9,7 +9,6 @@
 #include "engine/core/Methods.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/services/ServicePanels.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -32,7 +31,6 @@ class NotEnoughCoins : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnFirstFrame() override;
-  void OnFrame() override;
 
   void ShowUp();
   void buyPackage();
@@ -49,7 +47,6 @@ class NotEnoughCoins : public engine::Component {
   bool awaitingPack_ = false;
   float timeScaleBefore_ = 1.0f;
   engine::Event<int>::Id subscription_ = 0;
-  engine::panels::KeyNavigation keys_;
 };
 
 }  // namespace game

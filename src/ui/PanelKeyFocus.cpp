@@ -107,6 +107,8 @@ void PanelKeyFocus::OnFrame() {
   const bool padBackPressed = padBack && !padBackHeld_;
   padBackHeld_ = padBack;
   if (Top() != this || engine::Time::frameCount() == shownFrame_) return;
+  // A simulated advert or purchase over everything has the keys.
+  if (engine::UiSystem::OverlayOpen()) return;
 
   using engine::Key;
   if (in.WasPressed(Key::LeftArrow)) Move({-1.0f, 0.0f});

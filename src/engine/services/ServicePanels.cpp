@@ -1,7 +1,10 @@
 #include "engine/services/ServicePanels.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -68,18 +71,55 @@ Button& MakeButton(SceneObject& parent, const std::string& name, const std::stri
   return b;
 }
 
-void KeyNavigation::Take(Button* first) {
-  UiSystem& ui = UiSystem::Ensure();
-  if (!taken_) before_ = ui.keyNavigation;
-  taken_ = true;
-  ui.keyNavigation = true;
-  if (first) ui.Select(first);
+void OverlayKeys::Open(std::vector<Button*> buttons, Button* back) {
+  buttons_.clear();
+  for (Button* b : buttons) buttons_.emplace_back(b);
+  back_ = back;
+  if (!open_) UiSystem::OverlayOpens(true);
+  open_ = true;
+  Choose(0);
 }
 
-void KeyNavigation::Give() {
-  if (!taken_) return;
-  taken_ = false;
-  if (UiSystem* ui = UiSystem::Current()) ui->keyNavigation = before_;
+void OverlayKeys::Close() {
+  if (open_) UiSystem::OverlayOpens(false);
+  open_ = false;
+  for (auto& b : buttons_)
+    if (Button* x = b.get()) x->SetSelected(false);
+}
+
+Button* OverlayKeys::chosen() const {
+  return chosen_ < buttons_.size() ? buttons_[chosen_].get() : nullptr;
+}
+
+void OverlayKeys::Choose(size_t i) {
+  if (buttons_.empty()) return;
+  chosen_ = std::min(i, buttons_.size() - 1);
+  for (size_t k = 0; k < buttons_.size(); ++k)
+    if (Button* b = buttons_[k].get()) b->SetSelected(k == chosen_);
+}
+
+bool OverlayKeys::Read() {
+  if (!open_) return false;
+  const Input& in = Input::Get();
+  if (in.WasPressed(Key::LeftArrow) && chosen_ > 0) {
+    Choose(chosen_ - 1);
+    UiSystem::TakeKeys();
+    return true;
+  }
+  if (in.WasPressed(Key::RightArrow) && chosen_ + 1 < buttons_.size()) {
+    Choose(chosen_ + 1);
+    UiSystem::TakeKeys();
+    return true;
+  }
+  Button* press = nullptr;
+  if (in.WasPressed(Key::Escape))
+    press = back_.get();
+  else if (in.WasPressed(Key::Return) || in.WasPressed(Key::Space))
+    press = chosen();
+  if (!press) return false;
+  UiSystem::TakeKeys();
+  press->Press();
+  return true;
 }
 
 }  // namespace engine::panels

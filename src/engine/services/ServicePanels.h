@@ -4,6 +4,9 @@
 // of the 1280x720 reference screen. Plain colours only, so the panels need no game art.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 #include "engine/core/Math.h"
 #include "engine/ui/Font.h"
@@ -29,16 +32,23 @@ Text& MakeText(SceneObject& parent, const std::string& name, const std::string& 
 Button& MakeButton(SceneObject& parent, const std::string& name, const std::string& label, vec2 pos,
                    vec2 size, Color color, std::function<void()> onClick);
 
-// Lets the arrows, Return and a pad's d-pad and A reach the panel's buttons while it is open, and
-// gives the setting back when it closes.
-class KeyNavigation {
+// The keys and pad of an overlay: while it is open the panels under it leave the keys alone;
+// Left and Right (d-pad) move between its buttons, Return, Space and pad A press the chosen one,
+// Escape and pad B press its back button.
+class OverlayKeys {
  public:
-  void Take(Button* first);
-  void Give();
+  void Open(std::vector<Button*> buttons, Button* back);
+  void Close();
+  // Reads this frame's keys; true when one was acted on.
+  bool Read();
+  Button* chosen() const;
 
  private:
-  bool taken_ = false;
-  bool before_ = false;
+  void Choose(size_t i);
+  std::vector<Ref<Button>> buttons_;
+  Ref<Button> back_;
+  size_t chosen_ = 0;
+  bool open_ = false;
 };
 
 }  // namespace panels

@@ -57,6 +57,7 @@ void SimulatedAdPanel::Build() {
   button_ = &panels::MakeButton(inner, "Close", "", vec2(0, -150), vec2(300, 76), kButton,
                                 [this] { PressClose(); });
   if (SceneObject* label = button_->object().Find("Label")) buttonLabel_ = label->Get<Text>();
+  keys_.Open({button_.get()}, button_.get());
   Refresh();
 }
 
@@ -77,7 +78,6 @@ void SimulatedAdPanel::Refresh() {
                               : "Close in " + Seconds(closeAfter - elapsed));
     if (Image* img = b->object().Get<Image>()) img->color = !rewarded && CanClose() ? kButtonDone : kButton;
   }
-  if (CanClose()) keys_.Take(button_.get());
 }
 
 void SimulatedAdPanel::OnFrame() {
@@ -87,11 +87,8 @@ void SimulatedAdPanel::OnFrame() {
     End(AdOutcome::Finished);
     return;
   }
-  const Input& in = Input::Get();
-  if (in.WasPressed(Key::Escape) && CanClose()) {
-    PressClose();
-    return;
-  }
+  // Return, Space and Escape (pad A and B) press the button; a shut button does nothing.
+  if (keys_.Read() && ended_) return;
   Refresh();
 }
 
@@ -104,7 +101,7 @@ void SimulatedAdPanel::PressClose() {
 void SimulatedAdPanel::End(AdOutcome outcome) {
   if (ended_) return;
   ended_ = true;
-  keys_.Give();
+  keys_.Close();
   Destroy(object());
   if (auto f = std::move(onEnd)) f(outcome);
 }
@@ -113,7 +110,7 @@ void SimulatedAdPanel::OnDestroy() {
   // Removed from outside (the program closing): the advert did not play out.
   if (!ended_) {
     ended_ = true;
-    keys_.Give();
+    keys_.Close();
     if (auto f = std::move(onEnd)) f(AdOutcome::Failed);
   }
 }

@@ -47,7 +47,7 @@ class SimulatedAdPanel : public Component {
   Ref<Text> countdown_;
   Ref<Text> buttonLabel_;
   Ref<Button> button_;
-  panels::KeyNavigation keys_;
+  panels::OverlayKeys keys_;
   bool ended_ = false;
 };
 

@@ -32,18 +32,18 @@ SimulatedStorePanel& SimulatedStorePanel::Open(const std::string& title, const s
   p.buy_ = &panels::MakeButton(inner, "Buy", "Buy", vec2(-140, -110), vec2(230, 72), kBuy, [&p] { p.Buy(); });
   p.cancel_ = &panels::MakeButton(inner, "Cancel", "Cancel", vec2(140, -110), vec2(230, 72), kCancel,
                                   [&p] { p.Cancel(); });
-  p.keys_.Take(p.buy_.get());
+  p.keys_.Open({p.buy_.get(), p.cancel_.get()}, p.cancel_.get());
   return p;
 }
 
 void SimulatedStorePanel::OnFrame() {
-  if (!ended_ && Input::Get().WasPressed(Key::Escape)) Cancel();
+  if (!ended_) keys_.Read();
 }
 
 void SimulatedStorePanel::End(bool bought) {
   if (ended_) return;
   ended_ = true;
-  keys_.Give();
+  keys_.Close();
   Destroy(object());
   if (auto f = std::move(onEnd)) f(bought);
 }
@@ -52,7 +52,7 @@ void SimulatedStorePanel::OnDestroy() {
   // Removed from outside (the program closing): nothing was bought.
   if (ended_) return;
   ended_ = true;
-  keys_.Give();
+  keys_.Close();
   if (auto f = std::move(onEnd)) f(false);
 }
 

@@ -28,7 +28,7 @@ class SimulatedStorePanel : public Component {
  private:
   void End(bool bought);
   Ref<Button> buy_, cancel_;
-  panels::KeyNavigation keys_;
+  panels::OverlayKeys keys_;
   bool ended_ = false;
 };
 

@@ -4,6 +4,7 @@
 // it that takes touches, in drawing order (canvas sorting order, then hierarchy order); a widget
 // inside a panel group that does not block touches is skipped. Enter and exit go to every object
 // with pointer handlers from the widget up to its canvas.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -63,6 +64,10 @@ class UiSystem : public System, public IOverlay {
   static bool PanelHasKeys() { return keyPanels_ > 0; }
   static void TakeKeys();
   static bool KeysTakenThisFrame();
+  // A service overlay over everything (a simulated advert or purchase): while one is open it alone
+  // reads the keys; panels under it leave them alone.
+  static void OverlayOpens(bool open) { overlays_ = std::max(0, overlays_ + (open ? 1 : -1)); }
+  static bool OverlayOpen() { return overlays_ > 0; }
 
   // Whether a pointer is over a widget (game code ignores such touches for the world).
   bool IsPointerOverUi(int pointerId = 0) const;
@@ -81,6 +86,7 @@ class UiSystem : public System, public IOverlay {
   std::map<int, PointerState> pointers_;
   static inline int keyPanels_ = 0;
   static inline int64_t keysTakenFrame_ = -1;
+  static inline int overlays_ = 0;
 };
 
 }  // namespace engine

@@ -9,15 +9,18 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/SimulatedAdNetwork.h"
 #include "engine/services/SimulatedAdPanel.h"
 #include "engine/services/SimulatedStore.h"
 #include "engine/services/SimulatedStorePanel.h"
+#include "engine/testing/InputEvents.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -235,6 +238,33 @@ TEST_F(SimulatedStoreTest, AMalformedReceiptsFileIsNamedAndHoldsNothing) {
   store->Initialize(products, &l);
   EXPECT_TRUE(l.processed.empty());
   EXPECT_TRUE(world.logs().Contains("receipts.json: /nonConsumables: expected a list of product ids"));
+}
+
+TEST_F(SimulatedStoreTest, KeysAndPadDriveThePanelWhileItAloneHasThem) {
+  auto store = Make();
+  RecordingListener l;
+  store->Initialize(products, &l);
+  auto key = [&](Key k) {
+    Input::Get().HandleEvent(engine::testing::KeyEvent(k, true));
+    world.Step();
+    Input::Get().HandleEvent(engine::testing::KeyEvent(k, false));
+    world.Step();
+  };
+  EXPECT_FALSE(UiSystem::OverlayOpen());
+  store->InitiatePurchase("pack");
+  EXPECT_TRUE(UiSystem::OverlayOpen());
+  world.Step();
+  key(Key::Escape);
+  ASSERT_EQ(l.failed.size(), 1u);
+  EXPECT_EQ(l.failed[0].second, PurchaseFailureReason::UserCancelled);
+  EXPECT_FALSE(UiSystem::OverlayOpen());
+  store->InitiatePurchase("pack");
+  world.Step();
+  key(Key::RightArrow);  // to Cancel
+  key(Key::LeftArrow);   // back to Buy
+  key(Key::Return);
+  EXPECT_EQ(l.processed, std::vector<std::string>{"pack"});
+  EXPECT_FALSE(UiSystem::OverlayOpen());
 }
 
 TEST(ServiceSettingsTest, WrongValuesAreNamedAndDefaultsStandIn) {
