@@ -3,6 +3,9 @@
 // and scaled, against the same frame drawn whole at 1280x720.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "app/GameStart.h"
 #include "core/GlobalValue.h"
 #include "engine/app/SceneManager.h"
@@ -95,6 +98,7 @@ void BM_LevelFrame(benchmark::State& state) {
   engine::testing::World w;
   auto renderer = Renderer::CreateHeadless(1280, 720);
   renderer->SetWorldAtArtSize(artSize);
+  UiSystem ui;  // the HUD draws on this renderer
   SettingsStore::Instance().OpenInMemory();
   game::RegisterAllTypes();
   ProjectSettings::Get().Load();
@@ -111,6 +115,9 @@ void BM_LevelFrame(benchmark::State& state) {
     return;
   }
   w.Step(180);  // past the start banner
+  // SB_BENCH_SHOT=FILE keeps a picture of the frame measured, to see what it holds.
+  if (const char* shot = std::getenv("SB_BENCH_SHOT"))
+    renderer->SaveScreenshot(shot + std::to_string(state.range(0)) + ".png");
   for (auto _ : state) renderer->DrawFrame();
   state.counters["worldWidth"] = renderer->stats().worldWidth;
   state.counters["drawCalls"] = renderer->stats().drawCalls;
