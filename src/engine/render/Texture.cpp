@@ -235,6 +235,8 @@ std::shared_ptr<Texture> Texture::RenderTarget(SDL_Renderer* r, int w, int h, st
 }
 
 bool Texture::opaque() const {
+  // A picture that changes after it is made (a glyph page) is never looked over again.
+  if (dirtyOnce_) return false;
   if (opaque_ < 0) {
     std::vector<RowRun> runs = RowRuns(SDL_Rect{0, 0, width_, height_});
     opaque_ = runs.size() == 1 && runs[0].opaque && runs[0].first == 0 && runs[0].last == height_ - 1;
@@ -296,7 +298,7 @@ SDL_Texture* Texture::Get(SDL_Renderer* r, bool white) {
   SDL_Texture*& slot = white ? gpuWhite_ : gpu_;
   if (slot) return slot;
   // Glyph pages change after they are made, so they always keep their alpha channel.
-  const bool alpha = !opaque() || dirtyOnce_;
+  const bool alpha = !opaque();
   if (!white) {
     slot = Upload(r, surface_, alpha);
   } else {
