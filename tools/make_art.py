@@ -11,11 +11,12 @@ import make_hero
 import make_items
 import make_objects
 import make_tiles
+import make_traps
 import make_ui
 
 
 def main():
-    for m in (make_tiles, make_hero, make_items, make_objects, make_enemies, make_ui, make_backgrounds, make_contact_sheet):
+    for m in (make_tiles, make_hero, make_items, make_objects, make_traps, make_enemies, make_ui, make_backgrounds, make_contact_sheet):
         m.main()
 
 

@@ -474,6 +474,70 @@ def sfx_bridge():
     return mix(lowpass(creak, 1200), rattle)
 
 
+def sfx_trap_shake():
+    rattle = lowpass(tone(0.45, 1, kind="noise", vol=0.5, decay=0.3, seed=31, hold_noise=20), 900)
+    return mix(rattle, tone(0.45, 90, 70, "square", 0.3, 0.25, vibrato=(18, 0.2), decay=0.3))
+
+
+def sfx_trap_smash():
+    thud = tone(0.35, 120, 40, "triangle", vol=0.8, decay=0.12)
+    crash = lowpass(tone(0.4, 1, kind="noise", vol=0.7, decay=0.1, seed=32, hold_noise=3), 3000)
+    return mix(thud, crash)
+
+
+def sfx_laser_zap():
+    return mix(tone(0.12, 1800, 700, "square", 0.2, 0.35, decay=0.06),
+               (tone(0.1, 2400, 1200, "saw", vol=0.2, decay=0.05), 0.02))
+
+
+def sfx_spear():
+    whoosh = highpass(tone(0.18, 1, kind="noise", vol=0.5, attack=0.02, decay=0.06, seed=33), 2500)
+    return mix(whoosh, (tone(0.05, 700, 1300, "square", 0.5, 0.2, decay=0.02), 0.06))
+
+
+def sfx_boulder():
+    boom = tone(0.6, 70, 30, "triangle", vol=0.9, decay=0.25)
+    rumble = lowpass(tone(0.6, 1, kind="noise", vol=0.6, decay=0.3, seed=34, hold_noise=8), 500)
+    return mix(boom, rumble)
+
+
+def sfx_prop_hurt():
+    return mix(tone(0.1, 260, 180, "square", 0.4, 0.5, decay=0.04),
+               lowpass(tone(0.08, 1, kind="noise", vol=0.4, decay=0.03, seed=35), 1800))
+
+
+def sfx_prop_break():
+    crack = lowpass(tone(0.35, 1, kind="noise", vol=0.7, decay=0.09, seed=36, hold_noise=2), 2600)
+    pieces = [(tone(0.05, 500 + 90 * i, 300, "square", 0.5, 0.25, decay=0.02), 0.06 * i) for i in range(4)]
+    return mix(crack, *pieces)
+
+
+def sfx_wood_knock():
+    return mix(tone(0.12, 330, 220, "triangle", vol=0.7, decay=0.05),
+               (tone(0.1, 250, 170, "triangle", vol=0.5, decay=0.05), 0.07))
+
+
+def sfx_siren():
+    # One second that loops seamlessly: a rising and falling wail.
+    n = SR
+    out = [0.0] * n
+    ph = 0.0
+    for i in range(n):
+        u = i / n
+        f = 620 + 280 * math.sin(TAU * u)
+        ph = (ph + f / SR) % 1.0
+        out[i] = (1.0 if ph < 0.4 else -1.0) * 0.35
+    return lowpass(out, 3500)
+
+
+def sfx_wave_show():
+    return seq([("C4", 0.09), ("G3", 0.09), ("C3", 0.2)], "square", 0.3, 0.45, decay=0.1)
+
+
+def sfx_wave_clean():
+    return seq([("C5", 0.08), ("E5", 0.08), ("G5", 0.08), ("C6", 0.25)], "square", 0.25, 0.4, decay=0.12)
+
+
 SFX = {
     "jump": sfx_jump, "double_jump": sfx_double_jump, "land": sfx_land, "land_heavy": sfx_land_heavy,
     "wall_slide": sfx_wall_slide, "dodge": sfx_dodge, "sword1": lambda: sfx_sword(1), "sword2": lambda: sfx_sword(2),
@@ -485,9 +549,11 @@ SFX = {
     "enemy_shoot": sfx_enemy_shoot, "enemy_swing": sfx_enemy_swing, "respawn": sfx_respawn, "powerup": sfx_powerup,
     "god_loop": sfx_god_loop, "purchase": sfx_purchase, "upgrade": sfx_upgrade, "not_enough": sfx_not_enough,
     "time_warning": sfx_time_warning, "time_up": sfx_time_up, "jingle": sfx_jingle, "switch": sfx_switch,
-    "bridge": sfx_bridge,
+    "bridge": sfx_bridge, "trap_shake": sfx_trap_shake, "trap_smash": sfx_trap_smash, "laser_zap": sfx_laser_zap,
+    "spear": sfx_spear, "boulder": sfx_boulder, "prop_hurt": sfx_prop_hurt, "prop_break": sfx_prop_break,
+    "wood_knock": sfx_wood_knock, "siren": sfx_siren, "wave_show": sfx_wave_show, "wave_clean": sfx_wave_clean,
 }
-LOOPS = {"wall_slide", "god_loop"}
+LOOPS = {"wall_slide", "god_loop", "siren"}
 
 
 # ----------------------------------------------------------------------------------------------
@@ -736,7 +802,7 @@ def main():
             x = fn()
             if name not in LOOPS:
                 x = fade(x, 0, 0.01)
-            x = normalise(x, 0.8 if name not in ("click", "wall_slide", "god_loop") else 0.6)
+            x = normalise(x, 0.8 if name not in ("click", "wall_slide", "god_loop", "siren") else 0.6)
             if name not in LOOPS:
                 x = fade(trim_tail(x), 0, 0.005)
             write_wav(os.path.join(SFX_DIR, name + ".wav"), x)
