@@ -98,6 +98,15 @@ point("Dark Room", "traps/DarkRoom", 106.5, 5)
 point("Room Coin", "level/Coin", 106.5, 4)
 point("Checkpoint 2", "levels/Checkpoint", 113.5, GROUND)
 point("Guarded Crate", "traps/GuardedCrate", 116, GROUND)
+# An ambush of two groups, woken one after the other; clearing it gives the key to the gate.
+walkers = [point("Walker %d" % (i + 1), "enemies/ForestWalker", x, GROUND) for i, x in enumerate((126, 128, 131))]
+point("Ambush", "enemies/AmbushZone", 122, GROUND,
+      [prop("GroupEnemySystem.EnemyGroup[0].miniGroup[0]", walkers[0], "object"),
+       prop("GroupEnemySystem.EnemyGroup[0].miniGroup[1]", walkers[1], "object"),
+       prop("GroupEnemySystem.EnemyGroup[1].miniGroup[0]", walkers[2], "object"),
+       prop("GroupEnemySystem.showOrderGroup[0]", 1), prop("GroupEnemySystem.showOrderGroup[1]", 2)])
+point("Ambush Gate", "level/KeyGate", 138.5, GROUND)
+point("Finish", "level/FinishFlag", 144.5, GROUND)
 
 level = {
     "compressionlevel": -1, "height": H, "width": W, "infinite": False,

@@ -292,6 +292,19 @@ def main():
                        box((6, 4), trigger=True), {"type": "DarkRoomTrigger", "overPlayer": True}],
     })
 
+    # An ambush zone: the level fills in its groups ("GroupEnemySystem.EnemyGroup[0].miniGroup[0]")
+    # and their order ("GroupEnemySystem.showOrderGroup[0]"); the camera glances at "Look".
+    write("prefabs/enemies/AmbushZone.prefab.json", {
+        "name": "AmbushZone",
+        "layer": "Trigger",
+        "components": [box((1.5, 5), (0, 2.5), trigger=True),
+                       {"type": "GroupEnemySystem", "showEnemyType": "OneByOne", "sendMessage": True,
+                        "soundShowUp": sfx("wave_show"), "soundWarning": sfx("siren"),
+                        "soundClean": sfx("wave_clean"), "soundGetKey": sfx("key"),
+                        "targetCameraLook": "Look", "moveCameraSpeed": 2.5, "getKeyType": "KEY"}],
+        "children": [{"name": "Look", "transform": {"position": [7, 2, 0]}}],
+    })
+
     # The ambush's screen signs, on their own canvas over the level's menus.
     def sign(name, text, colour, y):
         return {
