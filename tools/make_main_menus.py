@@ -31,7 +31,8 @@ PER_PAGE = 10
 PAGES = 3
 PAGE_W = 1280  # one page is the whole screen, so the pages beside it stay out of sight
 WORLDS = ["FOREST", "DESERT", "ICE"]
-SERVICES = ["RemoteConfigManager", "AnalyticsEvents", "GameMode"]
+SERVICES = ["RemoteConfigManager", "AnalyticsEvents", "GameMode", "AdsManager", "Purchaser", "DirectAdController",
+            "CharacterHolder"]
 
 
 def image(sprite=None, color=WHITE, sliced=False, raycast=True, **extra):
@@ -228,24 +229,6 @@ def settings_panel():
     ])], active=False)
 
 
-def shop_panel():
-    # The shop's rows go into "Rows"; the caption of the video coin offer is kept here.
-    return obj("Shop", [rect(stretch=True)], [dim(), panel_box((900, 560), [
-        title("SHOP", 230),
-        obj("Rows", [rect((0, -10), (840, 400))]),
-        obj("VideoCoins", [rect((0, -240), (400, 36)), text("+100 Coins", 26, bold=True, color=GOLD)]),
-        button("Close", "btn_close", (430, 260), (72, 72), [call("OpenShop", False)]),
-    ])], active=False)
-
-
-def special_offer_panel():
-    return obj("SpecialOffer", [rect(stretch=True)], [dim(), panel_box((640, 440), [
-        title("SPECIAL OFFER", 170),
-        obj("Content", [rect((0, -10), (580, 280))]),
-        button("Close", "btn_close", (300, 200), (72, 72), [call("Back")]),
-    ])], active=False)
-
-
 def notice_panel():
     return obj("Notice", [rect(stretch=True)], [dim(), panel_box((720, 440), [
         title("NEWS", 170),
@@ -345,10 +328,199 @@ def main_menu():
     ], [
         obj("Backdrop", [rect(stretch=True), image("sprites/menu_bg#bg", raycast=False)]),
         start_panel(), level_map(), settings_panel(), shop_panel(), special_offer_panel(), notice_panel(),
-        help_overlay(), finish_game_panel(), exit_panel(), terms_window(), developer_panel(), loading_screen(),
+        help_overlay(), finish_game_panel(), exit_panel(), terms_window(), developer_panel(),
+        {"name": "NotEnoughCoins", "prefab": "ui/NotEnoughCoinsPanel"}, loading_screen(),
         obj("Fade", [rect(stretch=True), image(color="#00000000", raycast=False),
                      {"type": "BlackScreenSprite", "image": "."}]),
     ])
+
+
+# ---------------------------------------------------------------- shop
+
+SHOP = "sprites/shop#"
+SHOP_ROWS = "/MainMenu/Shop/Panel/Rows"
+TABS = [("Coins", "COINS"), ("Upgrades", "UPGRADES"), ("Items", "ITEMS"), ("Heroes", "HEROES")]
+
+
+def card_back(size):
+    return image(SHOP + "card", sliced=True, raycast=False)
+
+
+def coin_icon(pos, size=28):
+    return obj("Coin", [rect(pos, (size, size)), image("hud_coin", raycast=False)])
+
+
+def shop_row(name, kind, pos, icon, caption, coins_price, sound="audio/sfx/purchase.wav"):
+    """A ShopItemUI card: icon, amount, caption and the buy button with its price."""
+    size = (260, 160)
+    price = [obj("Price", [rect((14 if coins_price else 0, 0), (120, 40)), text("", 24, bold=True)])]
+    if coins_price:
+        price.append(coin_icon((-52, 0)))
+    buy_kids = price
+    comp = {"type": "ShopItemUI", "itemType": kind, "priceTxt": "Buy/Price", "rewardedTxt": "Amount",
+            "soundRewarded": sound}
+    kids = [
+        obj("Icon", [rect((-80, 30), (64, 64)), image(icon, raycast=False, preserveAspect=True)]),
+        obj("Amount", [rect((40, 44), (150, 40)), text("", 28, bold=True, color=GOLD)]),
+        obj("Caption", [rect((40, 10), (150, 28)), text(caption, 20)]),
+    ]
+    if kind == "buyLive":
+        comp["buyBtnTxt"] = "Buy/Label"
+        buy_kids = [obj("Label", [rect((-56, 0), (76, 36)), text("BUY", 22, bold=True)]),
+                    obj("Price", [rect((36, 0), (80, 40)), text("", 24, bold=True)]), coin_icon((90, 0), 24)]
+    if kind == "watchVideo":
+        comp["watchVideocontainer"] = "Buy"
+        comp["rewardTimeCountDownTxt"] = "Countdown"
+        buy_kids = [obj("Play", [rect((-60, 0), (36, 36)), image(SHOP + "shop_video", raycast=False)]),
+                    obj("Price", [rect((24, 0), (120, 40)), text("", 24, bold=True)])]
+        kids.append(obj("Countdown", [rect((0, -45), (220, 50)), text("", 26, bold=True, color=GOLD)]))
+    kids.append(obj("Buy", [rect((0, -45), (220, 56)), image("button_normal", sliced=True),
+                            {"type": "Button", "onClick": [call("Buy", target="..")]}], buy_kids))
+    return obj(name, [rect(pos, size), card_back(size), comp], kids)
+
+
+def coins_page():
+    rows = [
+        shop_row("Darts", "buyDart", (-280, 85), "shop_dart", "darts", True),
+        shop_row("Lives", "buyLive", (0, 85), "shop_life", "lives", True),
+        shop_row("Video", "watchVideo", (280, 85), SHOP + "shop_video", "coins for a video", False,
+                 sound="audio/sfx/coin.wav"),
+        shop_row("SmallPack", "iap1", (-140, -85), "shop_coins_1", "coins", False),
+        shop_row("LargePack", "iap3", (140, -85), "shop_coins_3", "coins", False),
+    ]
+    return obj("Coins", [rect((0, -25), (840, 340))], rows)
+
+
+UPGRADES = [("sword", "Sword Power", "shop_sword", "Upgrade"), ("dart", "Dart Power", "shop_dart", "Upgrade"),
+            ("dartHoler", "Dart Capacity", "shop_capacity", "Upgrade"),
+            ("doggeRecharge", "Dodge Recharge", "shop_dodge", "Upgrade"), ("buyLifes", "Lives", "shop_life", "BuyLifes")]
+
+
+def upgrade_row(i, kind, name, icon, method):
+    y = 130 - i * 65
+    dots = [obj("Dot%d" % (k + 1), [rect((-70 + k * 34, 0), (26, 26)), image(SHOP + "dot_off", raycast=False)])
+            for k in range(5)]
+    return obj(kind, [rect((0, y), (800, 58)), card_back((800, 58)), {
+        "type": "UpgradeItemUI", "upgradeType": kind, "itemName": name,
+        "itemUpgrade": [{"price": 100, "power": 1} for _ in range(5)],
+        "upgradeDots": ["Dots/Dot%d" % (k + 1) for k in range(5)],
+        "dotImageOn": SHOP + "dot_on", "dotImageOff": SHOP + "dot_off",
+        "nameTxt": "Name", "extraTxt": "Extra", "coinTxt": "Price", "upgradeButton": "Button"}], [
+        obj("Icon", [rect((-365, 0), (46, 46)), image(icon, raycast=False)]),
+        obj("Name", [rect((-240, 10), (190, 28)), text(name, 22, "MiddleLeft", bold=True)]),
+        obj("Extra", [rect((-240, -14), (190, 24)), text("", 18, "MiddleLeft", color=GOLD)]),
+        obj("Dots", [rect((0, 0), (200, 30))], dots),
+        coin_icon((150, 0)),
+        obj("Price", [rect((222, 0), (110, 36)), text("", 24, "MiddleLeft", bold=True)]),
+        obj("Button", [rect((340, 0), (96, 46)), image("button_normal", sliced=True),
+                       {"type": "Button", "onClick": [call(method, target="..")]}], [
+            obj("Text", [rect(stretch=True), text("BUY", 22, bold=True)])]),
+    ])
+
+
+def upgrades_page():
+    return obj("Upgrades", [rect((0, -25), (840, 340))],
+               [upgrade_row(i, *u) for i, u in enumerate(UPGRADES)], active=False)
+
+
+ITEMS = [("Life", "shop_life", "1 life", "BuyLive", "livePriceTxt", None),
+         ("Dart", "shop_dart", "1 dart", "BuyBullet", "bulletPriceTxt", "bulletTxt"),
+         ("PowerDart", SHOP + "shop_power_dart", "1 power dart", "BuyPowerBullet", "powerBulletPriceTxt",
+          "powerBulletTxt"),
+         ("God", SHOP + "shop_god", "1 god mode", "BuyGodItem", "godPriceTxt", "godItemTxt")]
+
+
+def items_page():
+    comp = {"type": "MainMenuShopItems", "boughtSound": "audio/sfx/purchase.wav", "boughtSoundVolume": 0.5,
+            "normalBtn": "Dart"}
+    cards = []
+    for i, (name, icon, caption, method, price_field, count_field) in enumerate(ITEMS):
+        comp[price_field] = name + "/Buy/Price"
+        if count_field:
+            comp[count_field] = name + "/Count"
+        cards.append(obj(name, [rect((-300 + i * 200, 0), (180, 250)), card_back((180, 250))], [
+            obj("Icon", [rect((0, 64), (72, 72)), image(icon, raycast=False)]),
+            obj("Caption", [rect((0, 6), (170, 30)), text(caption, 22, bold=True)]),
+            obj("Count", [rect((0, -26), (170, 28)), text("", 20, color=GOLD)]),
+            obj("Buy", [rect((0, -82), (150, 52)), image("button_normal", sliced=True),
+                        {"type": "Button", "onClick": [call(method, target="../..")]}], [
+                coin_icon((-40, 0), 26),
+                obj("Price", [rect((16, 0), (80, 40)), text("", 24, bold=True)])]),
+        ]))
+    return obj("Items", [rect((0, -25), (840, 340)), comp], cards, active=False)
+
+
+HEROES = [(1, "NINJA", True, 0), (2, "RONIN", False, 200), (3, "MONK", False, 300)]
+
+
+def heroes_page():
+    cards = []
+    for i, (cid, name, unlocked, price) in enumerate(HEROES):
+        cards.append(obj("Hero%d" % cid, [
+            rect((-270 + i * 270, 0), (240, 320)), image(SHOP + "card", sliced=True),
+            {"type": "Button", "onClick": [call("Pick", target=".")]},
+            {"type": "MainMenu_ChracterChoose", "characterID": cid, "price": price,
+             "CharacterTemplate": {"prefab": "player/Hero%d" % cid}, "unlockDefault": unlocked,
+             "UnlockButton": "Unlock", "pricetxt": "Unlock/Price", "state": "State",
+             "pickSound": "audio/sfx/powerup.wav"},
+        ], [
+            obj("Portrait", [rect((0, 56), (150, 150)),
+                             image("sprites/hero#hero%d_idle_0" % cid, raycast=False, preserveAspect=True)]),
+            obj("Name", [rect((0, -40), (220, 34)), text(name, 28, bold=True, color=GOLD)]),
+            obj("State", [rect((0, -78), (220, 30)), text("", 22)]),
+            obj("Unlock", [rect((0, -122), (190, 52)), image("button2_normal", sliced=True),
+                           {"type": "Button", "onClick": [call("Unlock", target="..")]}], [
+                obj("Lock", [rect((-62, 0), (34, 34)), image(SHOP + "shop_lock", raycast=False)]),
+                obj("Price", [rect((14, 0), (90, 40)), text(str(price), 24, bold=True)]),
+                coin_icon((68, 0), 26)], active=not unlocked),
+        ]))
+    return obj("Heroes", [rect((0, -25), (840, 340))], cards, active=False)
+
+
+def shop_panel():
+    tabs = [obj(name + "Tab", [rect((-315 + i * 210, 175), (200, 44)), image(SHOP + ("tab_on" if i == 0 else "tab"), sliced=True),
+                               {"type": "Button", "onClick": [call("ShowPage", i, target=SHOP_ROWS)]}], [
+        obj("Text", [rect(stretch=True), text(cap, 22, bold=True)])]) for i, (name, cap) in enumerate(TABS)]
+    rows = obj("Rows", [rect((0, -10), (840, 400)), {
+        "type": "ShopTabs", "pages": [name for name, _ in TABS], "tabs": [name + "Tab" for name, _ in TABS],
+        "tabOn": SHOP + "tab_on", "tabOff": SHOP + "tab"}],
+        tabs + [coins_page(), upgrades_page(), items_page(), heroes_page()])
+    return obj("Shop", [rect(stretch=True)], [dim(), panel_box((900, 560), [
+        title("SHOP", 230),
+        rows,
+        obj("VideoCoins", [rect((0, -240), (400, 36)), text("+100 Coins", 26, bold=True, color=GOLD)]),
+        button("Close", "btn_close", (430, 260), (72, 72), [call("OpenShop", False)]),
+    ])], active=False)
+
+
+def special_offer_panel():
+    offer = "/MainMenu/SpecialOffer"
+    content = obj("Content", [rect((0, -10), (580, 280))], [
+        obj("Picture", [rect((-190, 30), (150, 150)), image("shop_offer", raycast=False, preserveAspect=True)]),
+        obj("Money", [rect((60, 90), (320, 44))], [
+            coin_icon((-130, 0), 36),
+            obj("Text", [rect((20, 0), (250, 44)), text("10000 Coins", 30, "MiddleLeft", bold=True, color=GOLD)])]),
+        obj("Plus", [rect((60, 50), (60, 36)), text("+", 30, bold=True)]),
+        obj("NoAds", [rect((60, 10), (320, 44))], [
+            obj("Icon", [rect((-130, 0), (40, 40)), image("shop_noads", raycast=False)]),
+            obj("Text", [rect((20, 0), (250, 44)), text("NO ADS", 30, "MiddleLeft", bold=True)])]),
+        obj("OldPrice", [rect((-40, -55), (140, 40)), text("4.99", 26, color="#8A8A9A")]),
+        obj("NewPrice", [rect((110, -55), (140, 44)), text("1.99", 34, bold=True, color=GOLD)]),
+        obj("Discount", [rect((230, 110), (110, 110)), image(MENU + "badge", raycast=False)], [
+            obj("Text", [rect(stretch=True), dict(text("60%\nOff", 24, bold=True), wrap=True)])]),
+        wide_button("Buy", "BUY", (0, -115), (240, 60), [call("Buy", target=offer)], size_text=30),
+    ])
+    return obj("SpecialOffer", [rect(stretch=True), {
+        "type": "SpecialOffer", "OfferImage": "Panel/Content/Picture", "Icons": UI + "shop_offer",
+        "moneyHolder": "Panel/Content/Money", "noAdsHolder": "Panel/Content/NoAds",
+        "adsIcon": "Panel/Content/NoAds/Icon", "discountLabel": "Panel/Content/Discount",
+        "plusTxt": "Panel/Content/Plus", "oldPriceTxt": "Panel/Content/OldPrice",
+        "newPriceTxt": "Panel/Content/NewPrice", "discountTxt": "Panel/Content/Discount/Text",
+        "moneyTxt": "Panel/Content/Money/Text"}], [dim(), panel_box((640, 440), [
+        title("SPECIAL OFFER", 170),
+        content,
+        button("Close", "btn_close", (300, 200), (72, 72), [call("Back"), call("closeOffer", target=offer)]),
+    ])], active=False)
 
 
 # ---------------------------------------------------------------- files
@@ -372,6 +544,15 @@ def main():
     # The frame-time overlay is for --stats; the window keeps the size the player chose.
     write(os.path.join(PREFABS, "app", "GameMode.prefab.json"),
           obj("GameMode", [{"type": "GameMode", "showInfor": False, "setScreenResolution": False}]))
+    # The coin video cools down for an hour of wall-clock time.
+    write(os.path.join(PREFABS, "app", "AdsManager.prefab.json"),
+          obj("AdsManager", [{"type": "AdsManager", "timePerWatch": 3600}]))
+    write(os.path.join(PREFABS, "app", "Purchaser.prefab.json"), obj("Purchaser", [{"type": "Purchaser"}]))
+    write(os.path.join(PREFABS, "app", "DirectAdController.prefab.json"),
+          obj("DirectAdController", [{"type": "DirectAdController"}]))
+    write(os.path.join(PREFABS, "app", "CharacterHolder.prefab.json"),
+          obj("CharacterHolder", [{"type": "CharacterHolder",
+                                   "Characters": [{"prefab": "player/Hero%d" % n} for n in (1, 2, 3)]}]))
     write(os.path.join(PREFABS, "ui", "BootScreen.prefab.json"), fix(boot_screen()))
     write(os.path.join(PREFABS, "ui", "MainMenu.prefab.json"), fix(main_menu()))
     camera = {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},

@@ -88,8 +88,9 @@ namespace {
 // The services the boot scene makes and keeps for the whole run. A run that starts straight in a
 // scene or level makes them here, so analytics, the tuning document and the app mode are there
 // as they would be after the boot.
-constexpr const char* kPersistentServices[] = {"app/RemoteConfigManager", "app/AnalyticsEvents",
-                                               "app/GameMode"};
+constexpr const char* kPersistentServices[] = {
+    "app/RemoteConfigManager", "app/AnalyticsEvents",    "app/GameMode",       "app/AdsManager",
+    "app/Purchaser",           "app/DirectAdController", "app/CharacterHolder"};
 
 void MakePersistentServices() {
   for (const char* name : kPersistentServices) {

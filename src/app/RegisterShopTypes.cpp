@@ -6,6 +6,7 @@
 #include "ui/MainMenu_ChracterChoose.h"
 #include "ui/NotEnoughCoins.h"
 #include "ui/ShopItemUI.h"
+#include "ui/ShopTabs.h"
 #include "ui/SpecialOffer.h"
 #include "ui/UpgradeItemUI.h"
 
@@ -13,6 +14,7 @@ void RegisterShopTypes() {
   using engine::Types;
   Types::Register<game::NotEnoughCoins>("NotEnoughCoins");
   Types::Register<game::ShopItemUI>("ShopItemUI");
+  Types::Register<game::ShopTabs>("ShopTabs");
   Types::Register<game::UpgradeItemUI>("UpgradeItemUI");
   Types::Register<game::MainMenuShopItems>("MainMenuShopItems");
   Types::Register<game::SpecialOffer>("SpecialOffer");

@@ -264,6 +264,9 @@ engine::Routine MainMenuHomeScene::FirstFrameCo() {
 
 void MainMenuHomeScene::OnFrame() {
   if (engine::SceneObject* b = removeAdBtn.get()) b->SetActive(!GlobalValue::RemoveAds());
+  // A popup with keys of its own (the coin shortage) or a simulated advert or purchase over the
+  // menu reads the keys itself.
+  if (engine::UiSystem::PanelHasKeys() || engine::UiSystem::OverlayOpen()) return;
   const engine::Input& in = engine::Input::Get();
   if (in.WasPressed(engine::Key::Escape)) Back();
   if (in.WasPressed(engine::Key::F10)) ToggleDeveloperPanel();

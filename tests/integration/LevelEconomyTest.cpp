@@ -60,8 +60,9 @@ class LevelEconomy : public ::testing::Test {
     h.SetTag("Player");
     h.Add<StandIn>();
     engine::KeepAcrossScenes(h);
-    // The boot scene's document holder, as a level reached from the menu finds it.
-    world.Create("RemoteConfig").Add<game::RemoteConfigManager>();
+    // The boot scene's services, as a level reached from the menu finds them.
+    for (const std::string& name : game::PersistentServicePrefabs())
+      if (engine::SceneObject* tmpl = engine::Prefabs::Get(name)) world.runtime().Clone(*tmpl);
   }
   void TearDown() override {
     engine::AdNetworks::Set({});

@@ -157,7 +157,8 @@ void UiSystem::BeginFrame() {
       Dispatch(e);
     }
   }
-  if (keyNavigation) {
+  // A panel with keys of its own, or a service overlay, has them instead.
+  if (keyNavigation && !PanelHasKeys() && !OverlayOpen()) {
     const Input& in = Input::Get();
     if (in.WasPressed(Key::LeftArrow)) Navigate({-1, 0});
     if (in.WasPressed(Key::RightArrow)) Navigate({1, 0});
