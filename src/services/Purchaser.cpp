@@ -56,16 +56,22 @@ void Purchaser::OnCreate() {
 }
 
 void Purchaser::OnFirstFrame() {
-  if (Instance.get() == this && !m_StoreController) InitializePurchasing();
+  if (Instance.get() == this && !Live()) InitializePurchasing();
 }
 
 void Purchaser::OnDestroy() {
-  if (initializing_) initializing_->Detach(this);
+  if (auto s = initializing_.lock()) s->Detach(this);
   if (Instance.get() == this || !Instance) {
-    if (m_StoreController) m_StoreController->Detach(this);
+    if (auto s = store_.lock()) s->Detach(this);
+    store_.reset();
     m_StoreController = nullptr;
     m_StoreExtensionProvider = nullptr;
   }
+}
+
+engine::IStore* Purchaser::Live() {
+  if (store_.expired()) m_StoreController = m_StoreExtensionProvider = nullptr;
+  return m_StoreController;
 }
 
 Purchaser* Purchaser::Owner() {
@@ -74,12 +80,12 @@ Purchaser* Purchaser::Owner() {
 }
 
 bool Purchaser::IsInitialized() {
-  return m_StoreController != nullptr && m_StoreExtensionProvider != nullptr;
+  return Live() != nullptr && m_StoreExtensionProvider != nullptr;
 }
 
 void Purchaser::InitializePurchasing() {
   if (IsInitialized()) return;
-  engine::IStore* store = engine::Stores::Current();
+  std::shared_ptr<engine::IStore> store = engine::Stores::Shared();
   if (!store) return;
   using engine::ProductType;
   std::vector<engine::ProductDefinition> products = {
@@ -101,14 +107,15 @@ void Purchaser::InitializePurchasing() {
 
 void Purchaser::OnInitialized() {
   engine::log::Info("OnInitialized: PASS");
-  m_StoreController = initializing_ ? initializing_ : engine::Stores::Current();
+  store_ = initializing_.expired() ? engine::Stores::Shared() : initializing_.lock();
+  m_StoreController = store_.lock().get();
   m_StoreExtensionProvider = m_StoreController;
-  initializing_ = nullptr;
+  initializing_.reset();
 }
 
 void Purchaser::OnInitializeFailed(engine::InitializationFailureReason reason) {
   engine::log::Info("OnInitializeFailed InitializationFailureReason:{}", engine::ReasonName(reason));
-  initializing_ = nullptr;
+  initializing_.reset();
 }
 
 void Purchaser::BuyProductID(const std::string& productId) {
@@ -189,14 +196,14 @@ void Purchaser::RestorePurchases() {
 }
 
 std::string Purchaser::GetPriceAnalythics(const std::string& productID) {
-  if (!m_StoreController) InitializePurchasing();
-  if (!m_StoreController) return {};
+  if (!Live()) InitializePurchasing();
+  if (!Live()) return {};
   const engine::StoreProduct* p = m_StoreController->FindProduct(productID);
   return p ? p->localizedPrice : std::string();
 }
 
 std::string Purchaser::GetCurrency(const std::string& productID) {
-  if (!m_StoreController) return {};
+  if (!Live()) return {};
   const engine::StoreProduct* p = m_StoreController->FindProduct(productID);
   return p ? p->isoCurrencyCode : std::string();
 }

@@ -6,6 +6,7 @@
 //
 // One persistent object made in the boot scene: the first one becomes Instance and survives
 // scene changes; a later copy stays in its scene and hands its requests to Instance.
+#include <memory>
 #include <string>
 
 #include "core/IPurchaser.h"
@@ -76,7 +77,11 @@ class Purchaser : public engine::Component, public IPurchaser, public engine::IS
  private:
   // The instance that talks to the store: this one, or Instance for a later copy.
   Purchaser* Owner();
-  engine::IStore* initializing_ = nullptr;
+  // The store handles while the store they came from is still the one in use; a store replaced
+  // or gone leaves the controller uninitialised.
+  static engine::IStore* Live();
+  static inline std::weak_ptr<engine::IStore> store_;
+  std::weak_ptr<engine::IStore> initializing_;
 };
 
 }  // namespace game

@@ -175,3 +175,27 @@ TEST_F(Purchases, ALaterCopyHandsItsRequestsToTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace econtest;
+
+class PurchasesStoreGone : public Economy {};
+
+TEST_F(PurchasesStoreGone, AStoreReplacedLeavesTheControllerUninitialisedNotDangling) {
+  auto& p = world.Create("Purchaser").Add<game::Purchaser>();
+  world.Step();
+  ASSERT_TRUE(game::Purchaser::IsInitialized());
+  // A second start puts another store in place; the first one is freed.
+  engine::Stores::Set(std::make_shared<engine::ScriptedStore>());
+  store.reset();
+  EXPECT_FALSE(game::Purchaser::IsInitialized());
+  p.BuyItem1();
+  EXPECT_TRUE(world.logs().Contains("BuyProductID FAIL. Not initialized."));
+  p.InitializePurchasing();
+  EXPECT_TRUE(game::Purchaser::IsInitialized());
+  engine::Destroy(p.object());
+  world.Step();
+}
+
+}  // namespace

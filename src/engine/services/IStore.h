@@ -81,6 +81,7 @@ class Stores {
  public:
   // The store in use; none until the program sets one (purchases then never initialise).
   static IStore* Current();
+  static std::shared_ptr<IStore> Shared();
   static void Set(std::shared_ptr<IStore> store);
   // The desktop store of the services settings file, its receipts in `dataFolder`.
   static void UseSimulated(const std::string& dataFolder);

@@ -35,6 +35,10 @@ IStore* Stores::Current() {
   return Current_().get();
 }
 
+std::shared_ptr<IStore> Stores::Shared() {
+  return Current_();
+}
+
 void Stores::Set(std::shared_ptr<IStore> store) {
   Current_() = std::move(store);
 }
