@@ -7,6 +7,7 @@
 #include "core/DefaultValueKeyboard.h"
 #include "core/INotAWall.h"
 #include "core/KeyBindings.h"
+#include "core/LevelMapType.h"
 #include "engine/testing/InputEvents.h"
 
 namespace herotest {
@@ -514,6 +515,40 @@ TEST_F(Movement, TheCameraLimitsHoldTheHeroAndBelowTheBottomTheLifeEnds) {
   EXPECT_EQ(gm.State, game::GameState::Waiting);
   EXPECT_NEAR(Pos().x, 0.0f, 0.2f);
   EXPECT_GT(Pos().y, -1.0f);
+}
+
+// In a runner level the hero runs on by itself from the start of play, faster and faster up to
+// its run speed, until the level is finished or the hero dies; a platform level waits for input.
+TEST_F(Movement, ARunnerLevelRunsTheHeroByItselfUntilTheFinish) {
+  Floor();
+  auto& level = world.Create("Level").Add<game::LevelMapType>();
+  level.controllerType = game::CONTROLLER::RUNNER;
+  Player& p = Playing();
+  ASSERT_TRUE(Land());
+  EXPECT_TRUE(p.forceRunning);
+  const float x = Pos().x;
+  world.StepSeconds(1.0f);
+  EXPECT_NEAR(p.velocity.x, p.moveSpeed, 0.05f);
+  EXPECT_GT(Pos().x, x + 0.5f * p.moveSpeed);
+  EXPECT_EQ(p.input, vec2(0.0f));  // no key is held
+  p.ISuccess();
+  EXPECT_FALSE(p.forceRunning);
+  world.StepSeconds(1.0f);
+  EXPECT_NEAR(p.velocity.x, 0.0f, 0.05f);
+  // A new play runs again; a death stops it.
+  p.IPlay();
+  world.StepSeconds(0.5f);
+  EXPECT_GT(p.velocity.x, 1.0f);
+  p.Kill();
+  EXPECT_FALSE(p.forceRunning);
+
+  world.runtime().ReplaceScene("Level", 2);
+  Floor();
+  world.Create("Level").Add<game::LevelMapType>().controllerType = game::CONTROLLER::PLATFORM;
+  Player& q = Playing();
+  EXPECT_FALSE(q.forceRunning);
+  world.StepSeconds(1.0f);
+  EXPECT_NEAR(q.velocity.x, 0.0f, 1e-3f);
 }
 
 TEST_F(Movement, AfterTheLastLifeTheFallenBodyRestsBelowTheLevel) {
