@@ -3,7 +3,9 @@
 // locked gate or a teleporter; and the world's levels together use every kind of level object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -94,6 +96,65 @@ TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
     EXPECT_TRUE(kinds.contains(game::ItemType::Type::hearth));
   }
   EXPECT_GE(levels.size(), 3u);
+}
+
+// The forest teaches before it tests: its first gap is one a single jump at a run clears, and
+// before the first gap that needs the jump made again in the air, coins hang higher than a single
+// jump reaches, to try that jump where a miss costs nothing.
+TEST_F(LevelContent, TheFirstLevelTeachesTheDoubleJumpBeforeItNeedsIt) {
+  std::string text;
+  ASSERT_TRUE(AssetFiles::ReadText(AssetFiles::Resolve(shipped::MapPath(1)), text));
+  std::optional<Json> map = AssetFiles::ParseJson(text, shipped::MapPath(1));
+  ASSERT_TRUE(map);
+  const int w = (*map)["width"].get<int>(), h = (*map)["height"].get<int>();
+  const Json* ground = nullptr;
+  const Json* objects = nullptr;
+  for (const Json& l : (*map)["layers"]) {
+    if (l["type"] == "tilelayer" && !ground) ground = &l;
+    if (l["type"] == "objectgroup" && !objects) objects = &l;
+  }
+  ASSERT_TRUE(ground && objects);
+  // The top of the ground in each column (tiles from the top of the map), h where there is none.
+  std::vector<int> top(static_cast<size_t>(w), h);
+  for (int c = 0; c < w; ++c)
+    for (int r = h - 1; r >= 0; --r)
+      if ((*ground)["data"][static_cast<size_t>(r * w + c)].get<int>() != 0 &&
+          (r == 0 || (*ground)["data"][static_cast<size_t>((r - 1) * w + c)].get<int>() == 0)) {
+        top[static_cast<size_t>(c)] = r;
+        break;
+      }
+
+  SceneObject* heroT = Prefabs::Get("player/Hero1");
+  ASSERT_NE(heroT, nullptr);
+  const auto* hero = heroT->Get<game::Player>();
+  // A single jump at the run speed flies 2 x the time to its top; the hero is 0.6 wide.
+  const float singleReach = hero->moveSpeed * 2.0f * hero->timeToJumpApex - 0.6f;
+  const float singleTop = hero->maxJumpHeight + 1.1f;  // the hero's head at the top of a jump
+  float startX = 0.0f;
+  std::vector<std::pair<float, float>> coins;  // (x, height above the ground below it)
+  for (const Json& o : (*objects)["objects"]) {
+    const float x = o["x"].get<float>() / 32.0f, y = o["y"].get<float>() / 32.0f;
+    if (o["type"] == "player/Hero1") startX = x;
+    if (o["type"] == "level/Coin") coins.emplace_back(x, static_cast<float>(top[static_cast<size_t>(x)]) - y);
+  }
+  std::vector<std::pair<int, int>> gaps;  // first column, width
+  for (int c = static_cast<int>(startX); c < w; ++c)
+    if (top[static_cast<size_t>(c)] == h) {
+      int e = c;
+      while (e < w && top[static_cast<size_t>(e)] == h) ++e;
+      gaps.emplace_back(c, e - c);
+      c = e;
+    }
+  ASSERT_GE(gaps.size(), 2u);
+  EXPECT_LT(static_cast<float>(gaps[0].second), singleReach) << "the first gap, at " << gaps[0].first;
+  auto needsDouble = std::find_if(gaps.begin(), gaps.end(), [&](auto& g) { return g.second > singleReach; });
+  ASSERT_NE(needsDouble, gaps.end());
+  EXPECT_GT(needsDouble->first, gaps[0].first);
+  bool invited = false;
+  for (auto& [x, above] : coins)
+    invited |= x > static_cast<float>(gaps[0].first) && x < static_cast<float>(needsDouble->first) &&
+               above > singleTop;
+  EXPECT_TRUE(invited) << "coins out of a single jump's reach before the gap at " << needsDouble->first;
 }
 
 TEST_F(LevelContent, TheWorldUsesEveryKindOfLevelObject) {

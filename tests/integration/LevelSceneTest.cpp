@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "ShippedLevels.h"
 
@@ -137,6 +139,27 @@ TEST_F(LevelScene, EverySoundSlotOfTheLevelSceneHoldsAClip) {
   filled(finish->soundScroll1, "soundScroll1");
   filled(finish->soundScroll2, "soundScroll2");
   filled(finish->soundScroll3, "soundScroll3");
+}
+
+// Each world plays its own music: the forest, the desert and the ice each have their track.
+TEST_F(LevelScene, EachWorldPlaysItsOwnMusic) {
+  std::set<std::string> tracks;
+  for (int n : shipped::Levels()) {
+    SCOPED_TRACE(n);
+    game::GlobalValue::levelPlaying = n;
+    world.runtime().ReplaceScene("Playing", 2);
+    engine::SceneBuild build("scenes/Playing.scene.json");
+    ASSERT_TRUE(build.Open());
+    build.Instantiate();
+    world.Step();
+    game::GameManager::Instance->StartGame();
+    game::SoundManager* s = game::SoundManager::Instance.get();
+    ASSERT_TRUE(s && s->musicsGame);
+    EXPECT_EQ(s->musicAudio->clip, s->musicsGame);
+    tracks.insert(s->musicsGame->assetPath);
+  }
+  EXPECT_EQ(tracks.size(), shipped::Levels().size());
+  EXPECT_TRUE(tracks.contains("audio/music/forest.wav"));
 }
 
 // The character picked in the menus plays in the place of the hero the level brings, and is the
