@@ -21,11 +21,11 @@ void DiagnosticsOverlay::OnGui() {
   Gui::Label(SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)}, FormatFrameTime(deltaTime), h);
   Gui::Label(SDL_FRect{250, 0, static_cast<float>(w), static_cast<float>(h)},
              fmt::format("{}x{}", Screen::width(), Screen::height()), h);
-  // Where the time goes, once the main loop has measured a second of it.
+  // Where the time goes, once the main loop has measured a second of it: on the same line, above
+  // the level's HUD.
   const FrameStats::Summary& s = FrameStats::Get().last();
   if (s.frames > 0)
-    Gui::Label(SDL_FRect{0, static_cast<float>(h), static_cast<float>(w), static_cast<float>(h)},
-               FrameStats::Format(s), h);
+    Gui::Label(SDL_FRect{360, 0, static_cast<float>(w), static_cast<float>(h)}, FrameStats::Format(s), h);
 }
 
 }  // namespace engine

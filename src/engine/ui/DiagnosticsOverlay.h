@@ -1,6 +1,6 @@
 #pragma once
-// Frame time and frame rate in the top-left corner, with the screen resolution beside them, and
-// under them where the time goes (simulation, drawing, presenting) and the present rate.
+// Frame time and frame rate in the top-left corner, with the screen resolution beside them and
+// then where the time goes (simulation, drawing, presenting) and the present rate.
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Gui.h"
