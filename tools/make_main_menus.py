@@ -156,7 +156,7 @@ def start_panel():
     ])
     remove_ads = wide_button("RemoveAds", "REMOVE ADS $", (170, 60), (300, 64), [call("RemoveAds")],
                              sprite="button2_normal", size_text=24)
-    remove_ads["components"][0] = rect((170, 60), (300, 64), anchor=(0, 0))
+    remove_ads["components"][0] = rect((-148, -118), (272, 56), anchor=(1, 1))
     return obj("StartMenu", [rect(stretch=True), {"type": "PanelGroup"}, {"type": "MainMenu_StartMenu"}], [
         obj("Logo", [rect((0, 220), (680, 160)), image("logo", raycast=False)]),
         coins,
@@ -320,7 +320,7 @@ def main_menu():
             "soundImageOn": UI + "btn_sound", "soundImageOff": UI + "btn_sound_off",
             "musicImageOn": UI + "btn_music", "musicImageOff": UI + "btn_music_off",
             "slider": "LoadingScreen/Bar", "progressText": "LoadingScreen/Percent", "developerPanel": "Developer",
-            "sharePicture": "sprites/share.png"}
+            "sharePicture": "sprites/share.png", "focusFrame": "FocusFrame"}
     return obj("MainMenu", [
         {"type": "Canvas", "sortingOrder": 0},
         home,
@@ -332,6 +332,7 @@ def main_menu():
         {"name": "NotEnoughCoins", "prefab": "ui/NotEnoughCoinsPanel"}, loading_screen(),
         obj("Fade", [rect(stretch=True), image(color="#00000000", raycast=False),
                      {"type": "BlackScreenSprite", "image": "."}]),
+        obj("FocusFrame", [rect((0, 0), (100, 100)), image(MENU + "focus", sliced=True, raycast=False)], active=False),
     ])
 
 

@@ -5,7 +5,8 @@ Writes assets/sprites/menu.png + menu.atlas.json (drawn at half size, shown at 2
     mail, practice, enemy
   map_button (48x48, the level tile), map_current (56x56, the glow round the current level),
   map_pass (18x18, the finished-level badge), map_soon (40x16, "coming soon" ribbon),
-  dot (10x10), promo_frame (48x48, nine-slice 10), badge (28x28, the offer's red badge)
+  dot (10x10), promo_frame (48x48, nine-slice 10), badge (28x28, the offer's red badge),
+  focus (32x32, nine-slice 8, the frame round the button keys and pad would press)
 and the two pictures:
   assets/sprites/menu_bg.png + .atlas.json  the menu backdrop (640x360, frame "bg")
   assets/sprites/share.png                  the picture attached when sharing (the backdrop with the logo)
@@ -139,6 +140,15 @@ def promo_frame():
     return c
 
 
+def focus():
+    """The frame round the button keys and pad would press: gold corners on a thin rim."""
+    c = Canvas(32, 32)
+    rim = rounded(0, 0, 31, 31, 6) - rounded(3, 3, 28, 28, 4)
+    c.fill_mask(rim, GOLD)
+    c.fill_mask(rounded(1, 1, 30, 30, 5) - rounded(2, 2, 29, 29, 4), GOLD_HI)
+    return c
+
+
 def badge():
     c = Canvas(28, 28)
     c.part(m_star(14, 14, 13, 10, 12), RED, O, RED_HI, RED_LO)
@@ -203,6 +213,7 @@ def main():
     a.add("dot", dot())
     a.add("promo_frame", promo_frame(), border=[10, 10, 10, 10])
     a.add("badge", badge())
+    a.add("focus", focus(), border=[8, 8, 8, 8])
     print("wrote", a.write())
 
     bg = backdrop()

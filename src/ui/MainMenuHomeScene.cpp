@@ -1,6 +1,9 @@
 #include "ui/MainMenuHomeScene.h"
 
+#include <SDL_image.h>
+
 #include <climits>
+#include <filesystem>
 
 #include "core/AnalyticsEvents.h"
 #include "core/DefaultValue.h"
@@ -20,6 +23,8 @@
 #include "engine/data/AssetFiles.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/services/Share.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelGroup.h"
@@ -27,6 +32,7 @@
 #include "engine/ui/UiSystem.h"
 #include "ui/GameMode.h"
 #include "ui/MainMenuHelper.h"
+#include "ui/MainMenu_Level.h"
 #include "ui/MenuManager.h"
 #include "ui/NamedParts.h"
 
@@ -134,6 +140,7 @@ void MainMenuHomeScene::DeclareFields(engine::Fields<MainMenuHomeScene>& f) {
   f("progressText", &MainMenuHomeScene::progressText);
   f("developerPanel", &MainMenuHomeScene::developerPanel);
   f("sharePicture", &MainMenuHomeScene::sharePicture);
+  f("focusFrame", &MainMenuHomeScene::focusFrame);
 }
 
 void MainMenuHomeScene::DeclareMethods(engine::Methods<MainMenuHomeScene>& m) {
@@ -179,6 +186,12 @@ int MainMenuHomeScene::LastShippedLevel() {
   int n = 0;
   while (n < 9999 && LevelManager::HasLevelContent(n + 1)) ++n;
   return n;
+}
+
+std::string MainMenuHomeScene::RemoveAdsCaption() {
+  const auto& items = Doc().ShopItem;
+  // A document without shop rows leaves the caption without a price rather than reading past it.
+  return std::string("REMOVE ADS $") + (items.empty() ? std::string() : items.front().price);
 }
 
 std::string MainMenuHomeScene::ShareText(const std::string& shareText) {
@@ -232,12 +245,9 @@ engine::Routine MainMenuHomeScene::FirstFrameCo() {
     SetShown(*p, false);
   SetShown(specialOfferbtn, doc.Offer.active);
   SetShown(shareBtn, doc.ShareButton.shareActive);
-  if (doc.InGame_Promotion.active) {
-    SetShown(AdsHolder, true);
-    // The picture comes with the tuning document's download; until then the tile shows its frame.
-    if (engine::Text* t = gameName.get(); t && !doc.InGame_Promotion.Title.empty())
-      t->SetText(doc.InGame_Promotion.Title.front());
-  }
+  // The caption shows its price from the start, not only once the shop has been opened.
+  if (engine::Text* t = removeBtnTxt.get()) t->SetText(RemoveAdsCaption());
+  if (doc.InGame_Promotion.active) ShowPromotion();
   SetShown(NoticeHolder, doc.UpdateNotice.active);
   GameMode* mode = GameMode::Instance.get();
   if (mode && mode->isHomeMap)
@@ -260,6 +270,31 @@ engine::Routine MainMenuHomeScene::FirstFrameCo() {
   soundManager = SoundManager::Instance;
   ApplySwitchIcons();
   SoundManager::ApplyStartSwitches();
+}
+
+void MainMenuHomeScene::ShowPromotion() {
+  SetShown(AdsHolder, true);
+  RemoteConfigManager* remote = RemoteConfigManager::Instance.get();
+  if (!remote) return;
+  if (engine::Text* t = gameName.get()) t->SetText(remote->inAppPromoTitle);
+  // The picture the tuning document's promotion brought; without one the tile keeps its frame.
+  if (engine::Image* i = iconImg.get(); i && remote->appPromoOpenImage) {
+    const auto& tex = remote->appPromoOpenImage;
+    i->sprite = engine::Sprite::Create(tex, SDL_Rect{0, 0, tex->width(), tex->height()});
+  }
+}
+
+void MainMenuHomeScene::OnLateFrame() {
+  engine::RectTransform* frame = focusFrame.get();
+  if (!frame) return;
+  engine::UiSystem* ui = engine::UiSystem::Current();
+  engine::Button* sel = ui ? ui->selected() : nullptr;
+  auto* rt = sel ? sel->object().Get<engine::RectTransform>() : nullptr;
+  const bool show = rt && sel->IsInteractable() && OnScreen(sel->object());
+  if (frame->object().activeSelf() != show) frame->object().SetActive(show);
+  if (!show) return;
+  frame->SetScreenPosition(rt->screenRect().center());
+  frame->sizeDelta = rt->rect().size() + engine::vec2(18.0f, 18.0f);
 }
 
 void MainMenuHomeScene::OnFrame() {
@@ -295,6 +330,14 @@ void MainMenuHomeScene::RefreshFocus() {
   if (!ui || !top) return;
   engine::Button* sel = ui->selected();
   if (sel && sel->IsInteractable() && Inside(sel->object(), *top)) return;
+  // On the map the focus starts on the level to play next.
+  if (top == WorldsChoose.get())
+    for (MainMenu_Level* level : top->GetAllInChildren<MainMenu_Level>())
+      if (level->imgOpen && level->imgOpen->activeSelf() && OnScreen(level->object()))
+        if (auto* b = level->object().Get<engine::Button>(); b && b->IsInteractable()) {
+          ui->Select(b);
+          return;
+        }
   if (engine::Button* first = FirstButton(*top)) ui->Select(first);
 }
 
@@ -355,11 +398,7 @@ void MainMenuHomeScene::OpenShop(bool open) {
     Button("Close_Shop");
   }
   SetShown(Shop, open);
-  if (engine::Text* t = removeBtnTxt.get()) {
-    const auto& items = Doc().ShopItem;
-    // A document without shop rows leaves the caption without a price rather than reading past it.
-    t->SetText(std::string("REMOVE ADS $") + (items.empty() ? std::string() : items.front().price));
-  }
+  if (engine::Text* t = removeBtnTxt.get()) t->SetText(RemoveAdsCaption());
   SetShown(StartMenu, !open);
 }
 
@@ -416,9 +455,10 @@ void MainMenuHomeScene::closeNotice() {
 }
 
 void MainMenuHomeScene::openInGameAds() {
-  const inGame_Promotion& p = Doc().InGame_Promotion;
-  const std::string title = p.Title.empty() ? std::string() : p.Title.front();
-  const std::string address = p.OpenURL.empty() ? std::string() : p.OpenURL.front();
+  // The promotion picked for this run by the tuning document's manager.
+  RemoteConfigManager* remote = RemoteConfigManager::Instance.get();
+  const std::string title = remote ? remote->inAppPromoTitle : std::string();
+  const std::string address = remote ? remote->appOpenURL : std::string();
   if (AnalyticsEvents* a = Analytics()) a->AppPromoButtonEvent(title);
   engine::AddressOpener::Open(address);
 }
@@ -429,9 +469,26 @@ void MainMenuHomeScene::ShareButton() {
   engine::ShareRequest r;
   r.subject = s.shareSubject;
   r.text = ShareText(s.shareText);
-  if (!sharePicture.empty()) r.image = engine::AssetFiles::Resolve(sharePicture);
+  if (std::string fetched = FetchedSharePicture(); !fetched.empty())
+    r.image = fetched;
+  else if (!sharePicture.empty())
+    r.image = engine::AssetFiles::Resolve(sharePicture);
   r.imageName = "Image.png";
   engine::Share::Send(r);
+}
+
+std::string MainMenuHomeScene::FetchedSharePicture() const {
+  RemoteConfigManager* remote = RemoteConfigManager::Instance.get();
+  if (!remote || !remote->shareImageTex || !remote->shareImageTex->surface()) return {};
+  std::error_code ec;
+  std::filesystem::path folder = engine::SettingsStore::DataFolder() / "share";
+  std::filesystem::create_directories(folder, ec);
+  const std::string file = (folder / "fetched.png").string();
+  if (ec || IMG_SavePNG(remote->shareImageTex->surface(), file.c_str()) != 0) {
+    engine::log::Warn("The fetched share picture could not be written to {}", file);
+    return {};
+  }
+  return file;
 }
 
 void MainMenuHomeScene::OpenStoreLink() {

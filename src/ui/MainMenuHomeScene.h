@@ -21,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -75,6 +76,8 @@ class MainMenuHomeScene : public engine::Component {
   engine::Ref<engine::SceneObject> developerPanel;
   // The picture shared when the tuning document brought none (an asset path).
   std::string sharePicture = "sprites/share.png";
+  // The frame drawn round the button that keys and pad would press; optional.
+  engine::Ref<engine::RectTransform> focusFrame;
 
   static void DeclareFields(engine::Fields<MainMenuHomeScene>& f);
   static void DeclareMethods(engine::Methods<MainMenuHomeScene>& m);
@@ -82,6 +85,7 @@ class MainMenuHomeScene : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   void OnDestroy() override;
 
   void Accept();
@@ -122,6 +126,8 @@ class MainMenuHomeScene : public engine::Component {
   static int LastShippedLevel();
   // The share message: the document's text, a blank, two line breaks, the store page.
   static std::string ShareText(const std::string& shareText);
+  // The remove-ads caption: "REMOVE ADS $" and the first shop row's price.
+  static std::string RemoveAdsCaption();
   // How the game leaves for good (the application's quit unless a test puts its own).
   static void SetQuitHandler(std::function<void()> quit);
 
@@ -129,6 +135,9 @@ class MainMenuHomeScene : public engine::Component {
   engine::Routine FirstFrameCo();
   engine::Routine LoadSceneCo(std::string name);
   void ApplySwitchIcons();
+  void ShowPromotion();
+  // The fetched share picture written out for sharing; empty when there is none.
+  std::string FetchedSharePicture() const;
   void ApplyFirstRunDefaults();
   // The start panel takes no presses while something is open over it; the focus goes to the
   // first button of whatever is on top.

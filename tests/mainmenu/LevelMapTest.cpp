@@ -162,6 +162,7 @@ TEST_F(LevelMap, ALevelButtonStartsItsLevelThroughTheLoadingScreen) {
   ASSERT_TRUE(game::DefaultValue::Instance);
   GlobalValue::levelPlaying = -1;
   game::GameMode::Instance->isHomeMap = true;
+  EXPECT_EQ(Selected(), "Level2");  // keys and pad start on the level to play next
   Click("WorldsChoose/Block/Page1/Level2");
   EXPECT_TRUE(Shown("LoadingScreen"));
   EXPECT_FALSE(Shown("WorldsChoose"));
