@@ -3,6 +3,7 @@
 // the main menu scene and running its first frame (what the end of the boot costs).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/testing/World.h"
+#include "ui/MainMenuHomeScene.h"
 
 extern char** environ;
 
@@ -39,22 +41,28 @@ void BM_ProcessToMainMenuFirstFrame(benchmark::State& state) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // The game's own log lines would drown the figures.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
   for (auto _ : state) {
     pid_t pid = 0;
     auto start = std::chrono::steady_clock::now();
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ) != 0) {
       state.SkipWithError("cannot start the game program");
-      return;
+      break;
     }
     int status = 0;
     waitpid(pid, &status, 0);
     auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the game program failed");
-      return;
+      break;
     }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
+  posix_spawn_file_actions_destroy(&quiet);
 }
 BENCHMARK(BM_ProcessToMainMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -67,9 +75,13 @@ void BM_MainMenuSceneLoadAndFirstFrame(benchmark::State& state) {
   engine::ProjectSettings::Get().Apply();
   engine::SettingsStore::Instance().SetInt("showWin", 1);
   for (auto _ : state) {
-    engine::SceneManager::Get().LoadSceneNow("MainMenu");
+    if (!engine::SceneManager::Get().LoadSceneNow("MainMenu")) {
+      state.SkipWithError("no main menu scene");
+      break;
+    }
     world.Step();
   }
+  if (!game::MainMenuHomeScene::Instance) state.SkipWithError("the main menu was not built");
 }
 BENCHMARK(BM_MainMenuSceneLoadAndFirstFrame)->Unit(benchmark::kMillisecond);
 

@@ -5,11 +5,13 @@
 #include "MenuFixture.h"
 #include "core/DefaultValue.h"
 #include "core/LevelManager.h"
+#include "core/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "ui/BlackScreenSprite.h"
 #include "ui/GameMode.h"
 #include "ui/MainMenu_Level.h"
+#include "ui/MainMenu_World.h"
 #include "ui/MapControllerUI.h"
 
 namespace {
@@ -45,6 +47,16 @@ TEST(MapPage, TheMapOpensOnThePageOfTheHighestLevel) {
   EXPECT_EQ(MapControllerUI::OpeningPage(25, 0, 3), 1);  // a map set up with no levels a page
 }
 
+TEST(WorldButtons, AWorldIsReachedWhenItsFirstLevelIsOpenOrTheStoreSaysSo) {
+  struct Case {
+    int stored, highest, reached;
+  } cases[] = {{1, 1, 1}, {1, 10, 1}, {1, 11, 2}, {1, 30, 3}, {1, 31, 4}, {2147483647, 1, 2147483647},
+               {3, 1, 3}};
+  for (const Case& c : cases)
+    EXPECT_EQ(game::MainMenu_World::Reached(c.stored, c.highest, 10), c.reached)
+        << c.stored << " " << c.highest;
+}
+
 TEST_F(LevelMap, OpensOnTheRightPageWithTheStripInPlace) {
   for (auto [highest, page] : {std::pair{10, 1}, {11, 2}, {21, 3}}) {
     SCOPED_TRACE(highest);
@@ -56,6 +68,10 @@ TEST_F(LevelMap, OpensOnTheRightPageWithTheStripInPlace) {
     EXPECT_EQ(map->btnNext->interactable, page < 3);
     ASSERT_EQ(map->Dots.size(), 3u);
     EXPECT_FLOAT_EQ(map->Dots[page - 1]->color.a, 1.0f);
+    // The worlds up to the highest level's are open, the later ones locked.
+    for (int w = 1; w <= 3; ++w)
+      EXPECT_EQ(At("WorldsChoose/Block/Page" + std::to_string(w) + "/World/Locked")->activeSelf(), w > page)
+          << w;
   }
 }
 
@@ -108,6 +124,22 @@ TEST_F(LevelMap, LevelButtonsLookAsTheirLevelStands) {
   EXPECT_TRUE(two->Find("Star1")->activeSelf());
   EXPECT_FALSE(two->Find("Star2")->activeSelf());
   EXPECT_TRUE(two->Find("Star3")->activeSelf());
+}
+
+TEST_F(LevelMap, BackFromTheMapShowsTheStartPanelWithTheMenuMusic) {
+  ASSERT_NO_FATAL_FAILURE(OpenMap(1));
+  auto* sound = game::SoundManager::Instance.get();
+  ASSERT_NE(sound, nullptr);
+  Click("WorldsChoose/Back");
+  EXPECT_TRUE(Shown("StartMenu"));
+  EXPECT_FALSE(Shown("WorldsChoose"));
+  EXPECT_FALSE(game::GameMode::Instance->isHomeMap);
+  EXPECT_EQ(sound->musicAudio->clip, sound->musicsMenu);
+  EXPECT_EQ(Events("Button_Click", "Map_Back", "Click"), 1);
+  // Play opens the map on the map's music.
+  Click("StartMenu/Play");
+  EXPECT_TRUE(Shown("WorldsChoose"));
+  EXPECT_EQ(sound->musicAudio->clip, sound->musicWorldChoose);
 }
 
 TEST_F(LevelMap, ALevelUnlockedButWithoutContentStaysLockedAndCannotStart) {
