@@ -294,7 +294,8 @@ bool DesktopNotifications::StartUserTimer(std::chrono::system_clock::time_point 
   if (r >= 0) r = sd_bus_message_append(m, "s", argv.ptrs[0]);
   if (r >= 0) r = sd_bus_message_append_strv(m, argv.ptrs.data());
   if (r >= 0) r = sd_bus_message_append(m, "b", 0);
-  for (int i = 0; i < 6 && r >= 0; ++i) r = sd_bus_message_close_container(m);
+  // r sasb, a(sasb), v, r sv, a(sv), r sa(sv), a(sa(sv))
+  for (int i = 0; i < 7 && r >= 0; ++i) r = sd_bus_message_close_container(m);
   if (r >= 0) r = sd_bus_call(bus, m, kCallTimeoutUsec, &error, nullptr);
   if (r < 0) log::Info("No user timer for the reminder: {}", BusError(r, error));
   sd_bus_error_free(&error);

@@ -42,6 +42,11 @@ class NotificationServer {
     toInvoke_.push_back({id, std::move(action)});
   }
   uint32_t lastId() const { return nextId_ - 1; }
+  // The user service manager's calls, written out.
+  std::vector<std::string> managerCalls() {
+    std::lock_guard lock(mutex_);
+    return managerCalls_;
+  }
 
  private:
   static int Notify(sd_bus_message* m, void* self, sd_bus_error*) {
@@ -56,6 +61,21 @@ class NotificationServer {
     return sd_bus_reply_method_return(m, "u", me->nextId_++);
   }
   static int Close(sd_bus_message* m, void*, sd_bus_error*) { return sd_bus_reply_method_return(m, ""); }
+  static int ManagerCall(sd_bus_message* m, void* self, sd_bus_error*) {
+    auto* me = static_cast<NotificationServer*>(self);
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&text, &size);
+    sd_bus_message_rewind(m, 1);
+    sd_bus_message_dump(m, f, 0);
+    fclose(f);
+    {
+      std::lock_guard lock(me->mutex_);
+      me->managerCalls_.push_back(std::string(sd_bus_message_get_member(m)) + "\n" + text);
+    }
+    free(text);
+    return sd_bus_reply_method_return(m, "o", "/org/freedesktop/systemd1/job/1");
+  }
 
   void Run() {
     static const sd_bus_vtable vtable[] = {
@@ -63,6 +83,12 @@ class NotificationServer {
         SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", &NotificationServer::Notify,
                       SD_BUS_VTABLE_UNPRIVILEGED),
         SD_BUS_METHOD("CloseNotification", "u", "", &NotificationServer::Close, SD_BUS_VTABLE_UNPRIVILEGED),
+        SD_BUS_VTABLE_END};
+    static const sd_bus_vtable manager[] = {
+        SD_BUS_VTABLE_START(0),
+        SD_BUS_METHOD("StartTransientUnit", "ssa(sv)a(sa(sv))", "o", &NotificationServer::ManagerCall,
+                      SD_BUS_VTABLE_UNPRIVILEGED),
+        SD_BUS_METHOD("StopUnit", "ss", "o", &NotificationServer::ManagerCall, SD_BUS_VTABLE_UNPRIVILEGED),
         SD_BUS_VTABLE_END};
     sd_bus* bus = nullptr;
     sd_bus_new(&bus);
@@ -72,7 +98,11 @@ class NotificationServer {
     sd_bus_slot* slot = nullptr;
     sd_bus_add_object_vtable(bus, &slot, "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
                              vtable, this);
+    sd_bus_slot* managerSlot = nullptr;
+    sd_bus_add_object_vtable(bus, &managerSlot, "/org/freedesktop/systemd1",
+                             "org.freedesktop.systemd1.Manager", manager, this);
     if (sd_bus_request_name(bus, "org.freedesktop.Notifications", 0) < 0) return;
+    if (sd_bus_request_name(bus, "org.freedesktop.systemd1", 0) < 0) return;
     ready_ = true;
     while (!stop_) {
       std::vector<std::pair<uint32_t, std::string>> invoke;
@@ -88,6 +118,7 @@ class NotificationServer {
       sd_bus_wait(bus, 10'000);
     }
     sd_bus_slot_unref(slot);
+    sd_bus_slot_unref(managerSlot);
     sd_bus_flush_close_unref(bus);
   }
 
@@ -99,6 +130,7 @@ class NotificationServer {
   std::mutex mutex_;
   std::vector<std::pair<std::string, std::string>> shown_;
   std::vector<std::pair<uint32_t, std::string>> toInvoke_;
+  std::vector<std::string> managerCalls_;
 };
 
 class DesktopNotificationsTest : public ::testing::Test {
@@ -212,6 +244,60 @@ TEST_F(DesktopNotificationsTest, NoBusKeepsTheReminderQuietly) {
   n.SendNotification(Reminder("Due", Clock::now() - std::chrono::seconds(1)), "channel_id", 1);
   EXPECT_FALSE(n.ShowDueReminder());
   EXPECT_TRUE(world.logs().Contains("No session bus for notifications"));
+}
+
+TEST_F(DesktopNotificationsTest, AUserTimerRunsTheReminderModeAsAnArgumentList) {
+  // The user's service manager on the private bus.
+  const char* before = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  std::string saved = before ? before : "";
+  setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+  auto o = Options();
+  o.useUserTimer = true;
+  o.dataFolder = dir / "my data; rm -rf ~";
+  DesktopNotifications n(o);
+  auto at = Clock::from_time_t(1798275600);
+  n.SendNotification(Reminder("Timed", at), "channel_id", 1);
+  n.CancelNotification(1);
+  if (before)
+    setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
+  else
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+
+  auto calls = server->managerCalls();
+  std::vector<std::string> starts;
+  int stops = 0;
+  for (auto& c : calls) {
+    if (c.rfind("StartTransientUnit", 0) == 0) starts.push_back(c);
+    if (c.rfind("StopUnit", 0) == 0) ++stops;
+  }
+  ASSERT_EQ(starts.size(), 1u);
+  const std::string& start = starts[0];
+  for (const char* part : {"scrollbound-reminder.timer", "scrollbound-reminder.service", "OnCalendar",
+                           "2026-12-26 09:00:00 UTC", "ExecStart", "--show-reminder"})
+    EXPECT_NE(start.find(part), std::string::npos) << part << " in\n" << start;
+  // The folder, odd characters and all, is one argument of its own.
+  EXPECT_NE(start.find("\"" + (dir / "my data; rm -rf ~").string() + "\""), std::string::npos) << start;
+  EXPECT_GE(stops, 2);  // the old timer before the new one, and the cancel
+  EXPECT_TRUE(world.logs().Contains("with a user timer"));
+}
+
+TEST_F(DesktopNotificationsTest, TheReminderModeStartsTheGameWhenOpened) {
+  auto o = Options();
+  o.executable = "/bin/true";
+  {
+    DesktopNotifications n(o);
+    n.SendNotification(Reminder("Due", Clock::now() - std::chrono::seconds(1)), "channel_id", 1);
+  }
+  int code = -1;
+  std::thread mode([&] { code = DesktopNotifications::RunReminderMode(o, std::chrono::seconds(10)); });
+  for (int i = 0; i < 500 && server->shown().empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(server->shown().size(), 1u);
+  server->Invoke(server->lastId(), "default");
+  mode.join();
+  EXPECT_EQ(code, 0);
+  DesktopNotifications after(o);
+  EXPECT_EQ(after.CheckScheduledNotificationStatus(1), NotificationStatus::Unknown);
 }
 
 TEST_F(DesktopNotificationsTest, TheTimerRunsTheGameAsAnArgumentList) {
