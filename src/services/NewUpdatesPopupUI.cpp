@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/MenuManager.h"
 
@@ -79,6 +80,15 @@ void NewUpdatesPopupUI::CheckForCompulsoryUpdates() {
 
 void NewUpdatesPopupUI::SetNotNowShown(bool shown) {
   if (engine::Button* b = uiNotNowButton.get()) b->object().SetActive(shown);
+  // Alone, the update button sits in the middle.
+  if (engine::Button* b = uiUpdateButton.get())
+    if (auto* rt = b->object().Get<engine::RectTransform>()) {
+      if (!updateXKnown_) {
+        updateX_ = rt->anchoredPosition.x;
+        updateXKnown_ = true;
+      }
+      rt->anchoredPosition.x = shown ? updateX_ : 0.0f;
+    }
 }
 
 void NewUpdatesPopupUI::ClearHandlers() {

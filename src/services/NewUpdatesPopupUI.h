@@ -44,6 +44,8 @@ class NewUpdatesPopupUI : public engine::Component, public IUpdateOffer {
   void SetNotNowShown(bool shown);
   bool dismissable_ = false;
   bool keyNavigationBefore_ = false;
+  float updateX_ = 0.0f;
+  bool updateXKnown_ = false;
 };
 
 }  // namespace game
