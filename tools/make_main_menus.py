@@ -32,7 +32,7 @@ PAGES = 3
 PAGE_W = 1280  # one page is the whole screen, so the pages beside it stay out of sight
 WORLDS = ["FOREST", "DESERT", "ICE"]
 SERVICES = ["RemoteConfigManager", "AnalyticsEvents", "GameMode", "AdsManager", "Purchaser", "DirectAdController",
-            "CharacterHolder"]
+            "CharacterHolder", "NetworkPopup", "UpdatePopup"]
 
 
 def image(sprite=None, color=WHITE, sliced=False, raycast=True, **extra):
@@ -113,6 +113,36 @@ def boot_screen():
         # The network and update popups go here, over everything else.
         obj("Popups", [rect(stretch=True)]),
     ])
+
+
+# ---------------------------------------------------------------- network and update windows
+# Kept across scenes on canvases of their own, over everything else.
+
+def network_popup():
+    window = obj("NetworkWindowsUI", [rect(stretch=True)], [dim(), panel_box((560, 320), [
+        title("No connection", 90),
+        body("Check your connection and try again.", (0, 15), (480, 70), 26, name="Message"),
+        wide_button("Retry", "Retry", (0, -90), (240, 80), [call("CloseWindow", target="/NetworkPopup")]),
+    ])], active=False)
+    return obj("NetworkPopup", [
+        {"type": "Canvas", "sortingOrder": 100},
+        {"type": "NetwrokPopUpUI", "NetworkWindowsUI": "NetworkWindowsUI",
+         "retryButton": "NetworkWindowsUI/Panel/Retry"},
+    ], [window])
+
+
+def update_popup():
+    window = obj("UpdateWindowsUI", [rect(stretch=True)], [dim(), panel_box((620, 320), [
+        title("A new version is available", 90, 40),
+        body("Update to get the newest levels and fixes.", (0, 15), (520, 70), 26, name="Message"),
+        wide_button("Update", "Update", (-130, -90), (220, 80), []),
+        wide_button("NotNow", "Not now", (130, -90), (220, 80), [], sprite="button2_normal"),
+    ])], active=False)
+    return obj("UpdatePopup", [
+        {"type": "Canvas", "sortingOrder": 100},
+        {"type": "NewUpdatesPopupUI", "UpdateWindowsUI": "UpdateWindowsUI",
+         "uiNotNowButton": "UpdateWindowsUI/Panel/NotNow", "uiUpdateButton": "UpdateWindowsUI/Panel/Update"},
+    ], [window])
 
 
 # ---------------------------------------------------------------- main menu panels
@@ -554,6 +584,8 @@ def main():
     write(os.path.join(PREFABS, "app", "CharacterHolder.prefab.json"),
           obj("CharacterHolder", [{"type": "CharacterHolder",
                                    "Characters": [{"prefab": "player/Hero%d" % n} for n in (1, 2, 3)]}]))
+    write(os.path.join(PREFABS, "app", "NetworkPopup.prefab.json"), fix(network_popup()))
+    write(os.path.join(PREFABS, "app", "UpdatePopup.prefab.json"), fix(update_popup()))
     write(os.path.join(PREFABS, "ui", "BootScreen.prefab.json"), fix(boot_screen()))
     write(os.path.join(PREFABS, "ui", "MainMenu.prefab.json"), fix(main_menu()))
     camera = {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -561,6 +593,7 @@ def main():
     write(os.path.join(SCENES, "Boot.scene.json"), {"name": "Boot", "objects": [
         camera, *services(),
         {"name": "DefaultValue", "components": [{"type": "DefaultValue"}]},
+        {"name": "NotificationScheduler", "components": [{"type": "NotificationScheduler"}]},
         {"name": "BootScreen", "prefab": "ui/BootScreen"},
     ]})
     write(os.path.join(SCENES, "MainMenu.scene.json"), {"name": "MainMenu", "objects": [

@@ -89,8 +89,8 @@ namespace {
 // scene or level makes them here, so analytics, the tuning document and the app mode are there
 // as they would be after the boot.
 constexpr const char* kPersistentServices[] = {
-    "app/RemoteConfigManager", "app/AnalyticsEvents",    "app/GameMode",       "app/AdsManager",
-    "app/Purchaser",           "app/DirectAdController", "app/CharacterHolder"};
+    "app/RemoteConfigManager", "app/AnalyticsEvents", "app/GameMode",     "app/AdsManager", "app/Purchaser",
+    "app/DirectAdController",  "app/CharacterHolder", "app/NetworkPopup", "app/UpdatePopup"};
 
 void MakePersistentServices() {
   for (const char* name : kPersistentServices) {

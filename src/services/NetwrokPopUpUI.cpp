@@ -2,7 +2,7 @@
 
 #include "core/AnalyticsEvents.h"
 #include "core/RemoteConfigManager.h"
-#include "engine/app/SceneManager.h"
+#include "core/SceneRequests.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -56,7 +56,7 @@ void NetwrokPopUpUI::CloseWindow() {
   if (RemoteConfigManager* rc = RemoteConfigManager::Instance.get()) rc->isPopup = false;
   if (engine::UiSystem* ui = engine::UiSystem::Current()) ui->keyNavigation = keyNavigationBefore_;
   if (engine::SceneObject* w = NetworkWindowsUI.get()) w->SetActive(false);
-  if (engine::Runtime::Get().activeScene().buildIndex == 0) engine::SceneManager::Get().LoadScene(0);
+  if (engine::Runtime::Get().activeScene().buildIndex == 0) SceneRequests::LoadByIndex(0);
 }
 
 }  // namespace game

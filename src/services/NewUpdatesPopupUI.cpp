@@ -1,11 +1,9 @@
 #include "services/NewUpdatesPopupUI.h"
 
-#include <SDL.h>
-
 #include "core/AnalyticsEvents.h"
 #include "core/RemoteConfigManager.h"
-#include "engine/app/SceneManager.h"
-#include "engine/core/Log.h"
+#include "core/SceneRequests.h"
+#include "engine/app/AddressOpener.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -20,9 +18,7 @@ engine::Ref<NewUpdatesPopupUI> NewUpdatesPopupUI::Instance;
 
 namespace {
 void OpenStorePage() {
-  std::string address = NewUpdatesPopupUI::StorePage();
-  if (SDL_OpenURL(address.c_str()) != 0)
-    engine::log::Warn("Could not open the store page: {}", SDL_GetError());
+  engine::AddressOpener::Open(NewUpdatesPopupUI::StorePage());
 }
 }  // namespace
 
@@ -108,7 +104,7 @@ void NewUpdatesPopupUI::ShowPopupWithClose() {
   if (engine::Button* b = uiUpdateButton.get())
     b->AddListener([self] {
       OpenStorePage();
-      engine::SceneManager::Get().LoadScene(0);
+      SceneRequests::LoadByIndex(0);
       if (NewUpdatesPopupUI* p = self.get()) p->HidePopup();
     });
   engine::Time::SetTimeScale(0.0f);

@@ -6,7 +6,9 @@
 #include "app/GameStart.h"
 #include "core/AnalyticsEvents.h"
 #include "core/RemoteConfigManager.h"
+#include "core/SceneRequests.h"
 #include "core/VersionNumber.h"
+#include "engine/app/AddressOpener.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefabs.h"
@@ -33,6 +35,10 @@ class Popups : public ::testing::Test {
     game::RegisterAllTypes();
     engine::Analytics::SetClient(analytics);
     engine::RemoteConfig::SetService(config);
+    engine::AddressOpener::SetHandler([this](const std::string& a) {
+      opened.push_back(a);
+      return true;
+    });
     Time::SetTimeScale(1.0f);
     NewUpdatesPopupUI::isAlreadyCheckedForUpdates = false;
     RemoteConfigManager::isAlreadyOpen = false;
@@ -41,7 +47,7 @@ class Popups : public ::testing::Test {
     world.runtime().ReplaceScene("Playing", 2);
     world.Create("Analytics").Add<game::AnalyticsEvents>();
     manager = &world.Create("RemoteConfig").Add<RemoteConfigManager>();
-    for (const char* name : {"ui/NetworkPopup", "ui/UpdatePopup"}) {
+    for (const char* name : {"app/NetworkPopup", "app/UpdatePopup"}) {
       engine::SceneObject* p = engine::Prefabs::Get(name);
       ASSERT_NE(p, nullptr) << name;
       engine::Runtime::Get().Clone(*p);
@@ -54,6 +60,8 @@ class Popups : public ::testing::Test {
     EXPECT_EQ(world.logs().CountAtLeast(engine::log::Level::Warn), 0);
   }
   void TearDown() override {
+    engine::AddressOpener::SetHandler(nullptr);
+    game::SceneRequests::SetHandler(nullptr);
     Input::Get().Reset();
     Time::SetTimeScale(1.0f);
     engine::Analytics::SetClient(nullptr);
@@ -92,6 +100,7 @@ class Popups : public ::testing::Test {
   NewUpdatesPopupUI* update = nullptr;
   engine::SceneObject* marker = nullptr;
   bool online = true;
+  std::vector<std::string> opened;
 };
 
 TEST_F(Popups, AnOutageOpensTheNetworkWindowOnceAndRetryResumesTheLevel) {
@@ -151,6 +160,32 @@ TEST_F(Popups, TheOptionalUpdateCanBeDismissedOnceARun) {
   Press(Key::Escape);
   EXPECT_FALSE(update->IsOpen());
   EXPECT_FALSE(manager->isPopup);
+}
+
+TEST_F(Popups, UpdateOpensTheStorePage) {
+  std::vector<int> loads;
+  game::SceneRequests::SetHandler([&](const game::SceneRequest& r) { loads.push_back(r.buildIndex); });
+  manager->jsnData.Show_Update = true;
+  manager->jsnData.Game_Version = 1.5f;
+  manager->InItData();
+  ASSERT_TRUE(update->IsOpen());
+  Click(&update->object(), "UpdateWindowsUI/Panel/Update");
+  EXPECT_EQ(opened, std::vector<std::string>{NewUpdatesPopupUI::StorePage()});
+  EXPECT_FALSE(update->IsOpen());  // the optional offer starts the boot over
+  EXPECT_EQ(loads, std::vector<int>{0});
+
+  // The compulsory one stays, and counts the press.
+  NewUpdatesPopupUI::isAlreadyCheckedForUpdates = false;
+  manager->jsnData.FixUpdateVersion.active = true;
+  manager->jsnData.FixUpdateVersion.OlderVersion_Code = 1.5f;
+  manager->InItData();
+  Press(Key::Return);
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(update->IsOpen());
+  int pressed = 0;
+  for (auto& e : analytics->events)
+    pressed += e.name == "Button_Click" && e.params[0].first == "Update_Button";
+  EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(Popups, TheCompulsoryUpdateCannotBeDismissed) {
