@@ -19,7 +19,9 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/World.h"
+#include "player/CameraFollow.h"
 #include "player/Player.h"
 
 using namespace engine;
@@ -40,6 +42,13 @@ void BM_WalkersFrame(benchmark::State& state) {
   floor.transform().SetPosition({0.0f, -1.0f, 0.0f});
   floor.Add<BoxCollider>().SetSize({800.0f, 2.0f});
   world.Create("Keys").Add<game::DefaultValueKeyboard>();
+  // The level's camera and its follower, as in every level.
+  SceneObject& cam = world.Create("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.Add<Camera>();
+  auto& follow = cam.Add<game::CameraFollow>();
+  follow.limitLeft = -400.0f;
+  follow.limitRight = 400.0f;
   SceneObject* heroTemplate = Prefabs::Get("player/Hero1");
   SceneObject* walkerTemplate = Prefabs::Get("enemies/ForestWalker");
   SceneObject* spark = Prefabs::Get("fx/HitSpark");

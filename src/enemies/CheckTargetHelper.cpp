@@ -55,6 +55,12 @@ engine::SceneObject* CheckTargetHelper::LookAhead(vec3 origin, vec3 up, int dire
     engine::RaycastHit hit = engine::Physics::Linecast(vec2(origin), vec2(end), targetLayer);
     return hit ? &hit.collider->object() : nullptr;
   }
+  // The whole fan lies in the box between the probe and its far segment: with nothing of the
+  // target layers in that box no line can hit, and one query stands for them all.
+  const vec2 lo = glm::min(glm::min(vec2(origin), vec2(limitUp)), vec2(limitUp - up * width));
+  const vec2 hi = glm::max(glm::max(vec2(origin), vec2(limitUp)), vec2(limitUp - up * width));
+  if (!engine::Physics::OverlapBox((lo + hi) * 0.5f, hi - lo + vec2(0.02f), 0.0f, targetLayer))
+    return nullptr;
   engine::SceneObject* found = nullptr;
   for (int i = 0; i <= numberLineCheck; ++i) {
     const vec3 to = limitUp - up * width * (static_cast<float>(i) / static_cast<float>(numberLineCheck));

@@ -225,9 +225,9 @@ void Enemy::Update() {
     CheckDamagePerFrame(damageShockingPerFrame);
   // The bar mirrors with the enemy's horizontal scale.
   if (HealthBarEnemyNew* bar = healthBar.get()) {
-    vec3 s = bar->transform().localScale();
+    const vec3 s = bar->transform().localScale();
     const float sign = transform().localScale().x < 0.0f ? -1.0f : 1.0f;
-    bar->transform().SetLocalScale(vec3(std::abs(s.x) * sign, s.y, s.z));
+    if ((s.x < 0.0f) != (sign < 0.0f)) bar->transform().SetLocalScale(vec3(std::abs(s.x) * sign, s.y, s.z));
   }
 }
 

@@ -126,9 +126,9 @@ void EnemyGrounded::OnFrame() {
   if (engine::Animator* a = animator.get())
     if (a->HasParameter("speed")) a->SetFloat("speed", std::abs(velocity.x));
   if (HealthBarEnemyNew* bar = healthBar.get()) {
-    vec3 s = bar->transform().localScale();
+    const vec3 s = bar->transform().localScale();
     const float sign = transform().localScale().x < 0.0f ? -1.0f : 1.0f;
-    bar->transform().SetLocalScale(vec3(std::abs(s.x) * sign, s.y, s.z));
+    if ((s.x < 0.0f) != (sign < 0.0f)) bar->transform().SetLocalScale(vec3(std::abs(s.x) * sign, s.y, s.z));
   }
   attackRateCounter -= dt;
   Player* hero = TheHero();

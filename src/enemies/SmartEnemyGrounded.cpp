@@ -7,6 +7,7 @@
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/EnemyPooling.h"
 #include "enemies/EnemyRangeAttack.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -21,11 +22,6 @@ using engine::vec2;
 using engine::vec3;
 
 namespace {
-
-Player* PlayingHero() {
-  GameManager* gm = GameManager::Instance.get();
-  return gm ? gm->PlayerAs<Player>() : nullptr;
-}
 
 bool LevelPlaying() {
   GameManager* gm = GameManager::Instance.get();
@@ -74,6 +70,15 @@ void SmartEnemyGrounded::Start() {
 }
 
 // ---- frames ----
+
+Player* SmartEnemyGrounded::PlayingHero() {
+  // The hero is looked up once and again only when it is gone (a character swap at the start).
+  if (!hero_) {
+    GameManager* gm = GameManager::Instance.get();
+    hero_ = gm ? gm->PlayerAs<Player>() : nullptr;
+  }
+  return hero_.get();
+}
 
 bool SmartEnemyGrounded::WallOrLedgeAhead() {
   Controller2D* c = controller.get();
@@ -209,10 +214,29 @@ void SmartEnemyGrounded::LateUpdate() {
 }
 
 void SmartEnemyGrounded::HandleAnimation() {
+  engine::Animator* a = anim.get();
+  if (!a) return;
+  // Parameters are pushed when they change, and the bools only to a controller that has them.
+  if (animFor_ != a) {
+    animFor_ = a;
+    animHasRunning_ = a->HasParameter("isRunning");
+    animHasParachute_ = a->HasParameter("parachute");
+    lastSpeed_ = -1.0f;
+  }
   const float speed = std::abs(velocity.x);
-  AnimSetFloat("speed", speed);
-  AnimSetBool("isRunning", speed > walkSpeed);
-  AnimSetBool("parachute", isParachute);
+  if (speed != lastSpeed_) {
+    a->SetFloat("speed", speed);
+    lastSpeed_ = speed;
+  }
+  const bool running = speed > walkSpeed;
+  if (animHasRunning_ && running != lastRunning_) {
+    a->SetBool("isRunning", running);
+    lastRunning_ = running;
+  }
+  if (animHasParachute_ && isParachute != lastParachute_) {
+    a->SetBool("parachute", isParachute);
+    lastParachute_ = isParachute;
+  }
 }
 
 void SmartEnemyGrounded::Flip() {

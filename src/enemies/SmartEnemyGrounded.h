@@ -7,6 +7,8 @@
 
 namespace game {
 
+class Player;
+
 class SmartEnemyGrounded : public Enemy {
  public:
   // Seconds after a summoning starts by which attacks resume even if its animation never called
@@ -52,10 +54,18 @@ class SmartEnemyGrounded : public Enemy {
   void AnimCallMinion();
 
  private:
+  Player* PlayingHero();
   // Walking into a wall, or (unless it may fall) standing at a ledge.
   bool WallOrLedgeAhead();
   void FaceHero(float heroX);
   bool isSocking_ = false;
+  engine::Ref<Player> hero_;
+  const engine::Animator* animFor_ = nullptr;  // the animator the flags below were read from
+  bool animHasRunning_ = false;
+  bool animHasParachute_ = false;
+  float lastSpeed_ = -1.0f;
+  bool lastRunning_ = false;
+  bool lastParachute_ = false;
 };
 
 }  // namespace game
