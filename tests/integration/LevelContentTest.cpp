@@ -1,6 +1,7 @@
 // What every shipped level must hold for a player: a hero start, its kind, camera edges, a
 // finish flag, checkpoints, the three scrolls (one of them hidden in a block), a way through a
-// locked gate or a teleporter; and the world's levels together use every kind of level object.
+// locked gate or a teleporter; and the world's levels together use every kind of level object and
+// meet every kind of enemy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "ShippedLevels.h"
 #include "app/GameStart.h"
 #include "core/LevelMapType.h"
+#include "enemies/EnemyGrounded.h"
+#include "enemies/SmartEnemyGrounded.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/data/AssetFiles.h"
@@ -209,6 +212,39 @@ TEST_F(LevelContent, TheWorldUsesEveryKindOfLevelObject) {
                             "SpawnItem"};
   for (const char* t : expected) EXPECT_TRUE(used.contains(t)) << "no level uses " << t;
   EXPECT_TRUE(kinds.contains(game::ItemType::Type::tripleDart));
+}
+
+// Enemies come in the forest and the desert, more of them the further the world goes, and the
+// walker, the shooter, the flyer and the snail are each met somewhere.
+TEST_F(LevelContent, TheFirstLevelsHaveEnemiesAndTheWorldMeetsEachWalkingKind) {
+  std::set<std::string> kinds;
+  int previous = 0;
+  for (int n : {1, 2}) {
+    SceneObject* level = TiledMap::Load(shipped::MapPath(n));
+    ASSERT_NE(level, nullptr) << shipped::MapPath(n);
+    int count = 0;
+    for (auto* e : level->GetAllInChildren<game::SmartEnemyGrounded>(true)) {
+      ++count;
+      if (e->enemyType == game::ENEMYTYPE::FLY)
+        kinds.insert("flyer");
+      else if (e->attackType == game::ATTACKTYPE::MELEE)
+        kinds.insert("walker");
+      else if (e->attackType == game::ATTACKTYPE::RANGE)
+        kinds.insert("shooter");
+      else if (e->attackType == game::ATTACKTYPE::NONE)
+        kinds.insert("snail");
+    }
+    for (auto* t : level->GetAllInChildren<game::EnemyGrounded>(true)) {
+      ++count;
+      if (t->moveSpeed == 0.0f) kinds.insert("turret");
+    }
+    EXPECT_GE(count, 3) << "level " << n;
+    EXPECT_LE(count, 6) << "level " << n;
+    EXPECT_GE(count, previous) << "level " << n << " has fewer enemies than the one before";
+    previous = count;
+  }
+  for (const char* k : {"walker", "shooter", "flyer", "snail"})
+    EXPECT_TRUE(kinds.contains(k)) << "no level meets a " << k;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from maplib import Level, Obj  # noqa: E402
+import enemies  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
 H = 20
@@ -146,6 +147,7 @@ def level_01():
     L.put("level/TreasureBox", 234, G - 1)
     L.put("level/FinishFlag", 243, G - 1, name="Finish")
     L.decorate(126, 248)
+    enemies.place(L, 1)
     return L
 
 
@@ -256,6 +258,7 @@ def level_02():
     L.decorate(1, 12)
     L.decorate(48, 56)
     L.decorate(150, 260)
+    enemies.place(L, 2)
     return L
 
 
@@ -339,6 +342,7 @@ def level_03():
     L.put("level/FinishFlag", 212, G - 1, name="Finish")
     L.decorate(1, 25)
     L.decorate(140, 218)
+    enemies.place(L, 3)
     return L
 
 
