@@ -7,7 +7,7 @@
 #include "ui/NotEnoughCoins.h"
 #include "ui/ShopItemUI.h"
 #include "ui/ShopTabs.h"
-#include "ui/SpecialOffer.h"
+#include "ui/OfferPanel.h"
 #include "ui/UpgradeItemUI.h"
 
 void RegisterShopTypes() {

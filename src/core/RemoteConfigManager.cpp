@@ -261,24 +261,20 @@ bool RemoteConfigManager::ApplyDocument(const engine::Json& j, const std::string
   auto& u = jsnData.UpgradeItem;
   const auto& bu = builtIn.UpgradeItem;
   const auto& fu = inForce.UpgradeItem;
-  KeepIfShort(u.swordpower_price, fu.swordpower_price, bu.swordpower_price.size(), label,
-              "UpgradeItem/swordpower_price");
-  KeepIfShort(u.swordpower_value, fu.swordpower_value, bu.swordpower_value.size(), label,
-              "UpgradeItem/swordpower_value");
-  KeepIfShort(u.dartpower_price, fu.dartpower_price, bu.dartpower_price.size(), label,
-              "UpgradeItem/dartpower_price");
-  KeepIfShort(u.dartpower_value, fu.dartpower_value, bu.dartpower_value.size(), label,
-              "UpgradeItem/dartpower_value");
-  KeepIfShort(u.dartholder_price, fu.dartholder_price, bu.dartholder_price.size(), label,
-              "UpgradeItem/dartholder_price");
-  KeepIfShort(u.dartholder_value, fu.dartholder_value, bu.dartholder_value.size(), label,
-              "UpgradeItem/dartholder_value");
-  KeepIfShort(u.doggerecharge_price, fu.doggerecharge_price, bu.doggerecharge_price.size(), label,
-              "UpgradeItem/doggerecharge_price");
-  KeepIfShort(u.doggerecharge_value, fu.doggerecharge_value, bu.doggerecharge_value.size(), label,
-              "UpgradeItem/doggerecharge_value");
-  KeepIfShort(u.life_price, fu.life_price, bu.life_price.size(), label, "UpgradeItem/life_price");
-  KeepIfShort(u.life_value, fu.life_value, bu.life_value.size(), label, "UpgradeItem/life_value");
+  // Each upgrade table must be as long as the built-in one.
+  const auto keepUpgrade = [&](auto member, const char* key) {
+    KeepIfShort(u.*member, fu.*member, (bu.*member).size(), label, key);
+  };
+  keepUpgrade(&upgradeItem::swordpower_price, "UpgradeItem/swordpower_price");
+  keepUpgrade(&upgradeItem::swordpower_value, "UpgradeItem/swordpower_value");
+  keepUpgrade(&upgradeItem::dartpower_price, "UpgradeItem/dartpower_price");
+  keepUpgrade(&upgradeItem::dartpower_value, "UpgradeItem/dartpower_value");
+  keepUpgrade(&upgradeItem::dartholder_price, "UpgradeItem/dartholder_price");
+  keepUpgrade(&upgradeItem::dartholder_value, "UpgradeItem/dartholder_value");
+  keepUpgrade(&upgradeItem::doggerecharge_price, "UpgradeItem/doggerecharge_price");
+  keepUpgrade(&upgradeItem::doggerecharge_value, "UpgradeItem/doggerecharge_value");
+  keepUpgrade(&upgradeItem::life_price, "UpgradeItem/life_price");
+  keepUpgrade(&upgradeItem::life_value, "UpgradeItem/life_value");
   auto& p = jsnData.InGame_Promotion;
   KeepIfShort(p.Title, inForce.InGame_Promotion.Title, 1, label, "InGame_Promotion/Title");
   KeepIfShort(p.ImageURL, inForce.InGame_Promotion.ImageURL, 1, label, "InGame_Promotion/ImageURL");

@@ -28,22 +28,6 @@ AnalyticsEvents* Analytics() {
   return AnalyticsEvents::Instance.get();
 }
 
-const char* StateName(GameState s) {
-  switch (s) {
-    case GameState::Menu:
-      return "Menu";
-    case GameState::Playing:
-      return "Playing";
-    case GameState::Dead:
-      return "Dead";
-    case GameState::Finish:
-      return "Finish";
-    case GameState::Waiting:
-      return "Waiting";
-  }
-  return "";
-}
-
 }  // namespace
 
 void AdsManager::DeclareFields(engine::Fields<AdsManager>& f) {
@@ -165,7 +149,7 @@ void AdsManager::ShowNormalAd(GameState state) {
     engine::log::Info("Ads Remove");
     return;
   }
-  engine::log::Info("SHOW NORMAL AD {}", StateName(state));
+  engine::log::Info("SHOW NORMAL AD {}", GameStateName(state));
   // A routine of the persistent object: a level reloaded meanwhile does not cut it short.
   StartRoutine(ShowNormalAdCo(state, state == GameState::Dead ? 0.8f : 0.0f));
 }

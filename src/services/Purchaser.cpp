@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "ui/SpecialOffer.h"
+#include "ui/OfferPanel.h"
 
 namespace game {
 

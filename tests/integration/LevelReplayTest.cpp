@@ -51,22 +51,6 @@ using shipped::MapPath;
 using shipped::TimelinePath;
 using shipped::TwoDigits;
 
-const char* StateName(GameState s) {
-  switch (s) {
-    case GameState::Menu:
-      return "Menu";
-    case GameState::Playing:
-      return "Playing";
-    case GameState::Dead:
-      return "Dead";
-    case GameState::Finish:
-      return "Finish";
-    case GameState::Waiting:
-      return "Waiting";
-  }
-  return "?";
-}
-
 // What the hero did, frame by frame, in words.
 class Trail {
  public:
@@ -107,9 +91,9 @@ class Trail {
     if (hero) {
       engine::vec3 p = hero->transform().position();
       std::snprintf(buf, sizeof buf, "hero at (%.2f, %.2f), health %d, state %s", p.x, p.y, hero->Health(),
-                    gm ? StateName(gm->State) : "no game manager");
+                    gm ? GameStateName(gm->State) : "no game manager");
     } else {
-      std::snprintf(buf, sizeof buf, "no hero, state %s", gm ? StateName(gm->State) : "no game manager");
+      std::snprintf(buf, sizeof buf, "no hero, state %s", gm ? GameStateName(gm->State) : "no game manager");
     }
     return buf;
   }

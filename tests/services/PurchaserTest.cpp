@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EconomyFixture.h"
-#include "ui/SpecialOffer.h"
+#include "ui/OfferPanel.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ui/MainMenuShopItems.h"
 #include "ui/MainMenu_ChracterChoose.h"
 #include "ui/ShopPrices.h"
-#include "ui/SpecialOffer.h"
+#include "ui/OfferPanel.h"
 #include "ui/UpgradeItemUI.h"
 
 namespace {

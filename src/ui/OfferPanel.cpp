@@ -1,4 +1,4 @@
-#include "ui/SpecialOffer.h"
+#include "ui/OfferPanel.h"
 
 #include <string>
 

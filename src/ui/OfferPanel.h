@@ -1,7 +1,7 @@
 #pragma once
-// The special-offer panel: coins (and, when the offer says so, ad removal) for money, with the
-// old and new prices and the discount between them. It fills itself from the tuning document's
-// offer each time it is shown; Buy asks the store, whose success hides the panel. Instance is the
+// The special-offer panel (class SpecialOffer): coins (and, when the offer says so, ad removal)
+// for money, with the old and new prices and the discount between them. It fills itself from the tuning
+// document's offer each time it is shown; Buy asks the store, whose success hides the panel. Instance is the
 // first one created.
 #include <memory>
 
