@@ -111,13 +111,22 @@ const std::vector<std::string>& PersistentServicePrefabs() {
 }
 
 std::string NoSuchLevelMessage(int level) {
-  // The shipped levels are numbered from 1 without gaps.
-  int last = 0;
-  while (last < 9999 && LevelManager::HasLevelContent(last + 1)) ++last;
+  // The levels are built world by world, so the list may have gaps: "1, 10-11 and 21".
+  const std::vector<int> levels = LevelManager::LevelsWithContent();
   std::string text = "There is no level " + std::to_string(level);
-  if (last == 0) return text + "; no level is available";
-  if (last == 1) return text + "; level 1 is available";
-  return text + "; levels 1\u2013" + std::to_string(last) + " are available";
+  if (levels.empty()) return text + "; no level is available";
+  std::vector<std::string> runs;
+  for (size_t i = 0; i < levels.size();) {
+    size_t j = i;
+    while (j + 1 < levels.size() && levels[j + 1] == levels[j] + 1) ++j;
+    runs.push_back(j == i ? std::to_string(levels[i])
+                          : std::to_string(levels[i]) + "\u2013" + std::to_string(levels[j]));
+    i = j + 1;
+  }
+  std::string list = runs.front();
+  for (size_t i = 1; i < runs.size(); ++i) list += (i + 1 == runs.size() ? " and " : ", ") + runs[i];
+  const bool one = levels.size() == 1;
+  return text + (one ? "; level " : "; levels ") + list + (one ? " is available" : " are available");
 }
 
 bool StartFirstScene(const engine::AppOptions& options) {

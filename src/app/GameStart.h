@@ -21,7 +21,7 @@ int RunReminderMode(const engine::AppOptions& options);
 // The prefabs of those services, in the order they are made.
 const std::vector<std::string>& PersistentServicePrefabs();
 // The line for a level number the game does not have: it names the levels there are
-// ("There is no level 99; levels 1–3 are available").
+// ("There is no level 99; levels 1, 10–11 and 21 are available").
 std::string NoSuchLevelMessage(int level);
 
 }  // namespace game

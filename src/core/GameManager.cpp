@@ -12,6 +12,7 @@
 #include "core/IHud.h"
 #include "core/IKeyDisplay.h"
 #include "core/IListener.h"
+#include "core/LevelManager.h"
 #include "core/SceneRequests.h"
 #include "core/WorldMusic.h"
 #include "engine/app/SettingsStore.h"
@@ -231,9 +232,20 @@ void GameManager::FinishGame() {
 }
 
 void GameManager::UnlockLevel() {
-  int highest = GlobalValue::LevelHighest();
-  if (GlobalValue::levelPlaying != highest || highest == INT_MAX) return;
-  GlobalValue::SetLevelHighest(highest + 1);
+  const int highest = GlobalValue::LevelHighest();
+  const int playing = GlobalValue::levelPlaying;
+  if (highest == INT_MAX) return;
+  // The next level is the next one built: the numbers in between are still coming. A stored
+  // highest level that is not built (yet) does not hold the player back either: finishing the
+  // level before it opens the one after the gap. Replaying an older level unlocks nothing.
+  const int next = LevelManager::NextLevelAfter(playing);
+  int unlock = 0;
+  if (next > 0 && playing <= highest && highest < next)
+    unlock = next;
+  else if (next == 0 && playing == highest)
+    unlock = highest + 1;  // past the last level built
+  if (unlock == 0) return;
+  GlobalValue::SetLevelHighest(unlock);
   engine::log::Info("Unlock new level");
 }
 

@@ -73,7 +73,7 @@ class GameManager : public engine::Component {
   void GameFinish(int delay);
   // The finish presentation itself.
   void FinishGame();
-  // Unlocks the next level when this one is the highest unlocked.
+  // Unlocks the next level built when this one is the highest unlocked.
   void UnlockLevel();
   void ResetLevel();
   void AddBullet(int addbullet);

@@ -1,5 +1,7 @@
 #include "core/LevelManager.h"
 
+#include <algorithm>
+
 #include "core/DefaultValue.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
@@ -28,6 +30,25 @@ engine::SceneObject* LevelManager::LoadLevelContent(int level) {
 
 bool LevelManager::HasLevelContent(int level) {
   return level > 0 && engine::Resources::Exists(LevelResourcePath(level));
+}
+
+int LevelManager::NextLevelAfter(int level) {
+  for (int n = std::max(level, 0) + 1; n <= kHighestLevelNumber; ++n)
+    if (HasLevelContent(n)) return n;
+  return 0;
+}
+
+int LevelManager::LastLevel() {
+  for (int n = kHighestLevelNumber; n > 0; --n)
+    if (HasLevelContent(n)) return n;
+  return 0;
+}
+
+std::vector<int> LevelManager::LevelsWithContent() {
+  std::vector<int> out;
+  for (int n = 1; n <= kHighestLevelNumber; ++n)
+    if (HasLevelContent(n)) out.push_back(n);
+  return out;
 }
 
 void LevelManager::OnCreate() {

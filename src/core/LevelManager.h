@@ -4,6 +4,7 @@
 // its own level configuration (a practice or test scene) keeps it; without the defaults holder
 // (a level scene opened on its own) the test map plays.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -18,6 +19,8 @@ namespace game {
 class LevelManager : public engine::Component {
  public:
   static constexpr const char* kLevelResourcePrefix = "LevelMap/Final Level/Level Map ";
+  // Level numbers are looked for up to here (the map shows fewer).
+  static constexpr int kHighestLevelNumber = 99;
 
   static engine::Ref<LevelManager> Instance;
 
@@ -34,6 +37,13 @@ class LevelManager : public engine::Component {
   static engine::SceneObject* LoadLevelContent(int level);
   // Whether level `level` has content to play (false past the last level).
   static bool HasLevelContent(int level);
+  // The first level after `level` that has content, or 0 when there is none. The levels are
+  // built world by world, so the numbers in between may not be there yet.
+  static int NextLevelAfter(int level);
+  // The highest level number with content, 0 when there is none.
+  static int LastLevel();
+  // Every level number with content, lowest first.
+  static std::vector<int> LevelsWithContent();
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ void WatchAdToFinishLevel::DeclareMethods(engine::Methods<WatchAdToFinishLevel>&
 
 void WatchAdToFinishLevel::OnEnable() {
   // The last level has no next level to skip to.
-  if (!LevelManager::HasLevelContent(GlobalValue::levelPlaying + 1)) {
+  if (LevelManager::NextLevelAfter(GlobalValue::levelPlaying) == 0) {
     if (engine::SceneObject* b = buttonVideo.get()) b->SetActive(false);
     SetEnabled(false);
   }

@@ -183,9 +183,7 @@ void MainMenuHomeScene::SetQuitHandler(std::function<void()> quit) {
 }
 
 int MainMenuHomeScene::LastShippedLevel() {
-  int n = 0;
-  while (n < 9999 && LevelManager::HasLevelContent(n + 1)) ++n;
-  return n;
+  return LevelManager::LastLevel();
 }
 
 std::string MainMenuHomeScene::RemoveAdsCaption() {

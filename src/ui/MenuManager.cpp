@@ -10,6 +10,7 @@
 #include "core/GlobalValue.h"
 #include "core/IAds.h"
 #include "core/IControls.h"
+#include "core/LevelManager.h"
 #include "core/LevelMapType.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Animator.h"
@@ -255,13 +256,19 @@ void MenuManager::CountFinishedLevel() {
   GlobalValue::SetAttempt(1);
 }
 
+int MenuManager::NextLevelNumber(int level) {
+  // The next level built; past the last one the number still moves on by one.
+  if (int next = LevelManager::NextLevelAfter(level); next > 0) return next;
+  return level < INT_MAX ? level + 1 : level;
+}
+
 void MenuManager::NextLevel(bool iskipwithAds) {
   if (AnalyticsEvents* a = Analytics()) a->LevelFinishEvent(GlobalValue::levelPlaying, iskipwithAds);
   CountFinishedLevel();
   engine::Time::SetTimeScale(1.0f);
   SoundManager::Click();
   if (GameManager* gm = Flow()) gm->UnlockLevel();
-  if (GlobalValue::levelPlaying < INT_MAX) GlobalValue::levelPlaying += 1;
+  GlobalValue::levelPlaying = NextLevelNumber(GlobalValue::levelPlaying);
   SetShown(Loading, true);
   LoadAsynchronously(engine::Runtime::Get().activeScene().name);
 }
@@ -289,7 +296,7 @@ void MenuManager::HomeScene() {
     if (AnalyticsEvents* a = Analytics()) a->LevelFinishEvent(GlobalValue::levelPlaying, false);
     CountFinishedLevel();
     gm->UnlockLevel();
-    if (GlobalValue::levelPlaying < INT_MAX) GlobalValue::levelPlaying += 1;
+    GlobalValue::levelPlaying = NextLevelNumber(GlobalValue::levelPlaying);
     SetShown(Loading, true);
   }
   SoundManager::Click();

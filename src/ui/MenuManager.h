@@ -63,6 +63,8 @@ class MenuManager : public engine::Component, public IMenuFlow {
   void GameOver() override;
   void Gamefinish() override;
   void NextLevel(bool iskipwithAds);
+  // The level the next-level action goes on to from `level`: the next one built.
+  static int NextLevelNumber(int level);
   void RestartGame() override;
   void HomeScene();
   void LoadAsynchronously(std::string name);

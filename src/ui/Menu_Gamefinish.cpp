@@ -54,8 +54,7 @@ engine::Routine Menu_Gamefinish::Rating() {
   Show(BossHolder, boss);
   Show(Buttons, true);
   // After the last level there is no next one to go on to.
-  if (GlobalValue::levelPlaying < INT_MAX && !LevelManager::HasLevelContent(GlobalValue::levelPlaying + 1))
-    Show(Next, false);
+  if (LevelManager::NextLevelAfter(GlobalValue::levelPlaying) == 0) Show(Next, false);
   Show(scroll1, false);
   Show(scroll2, false);
   Show(scroll3, false);

@@ -369,9 +369,10 @@ TEST_P(Unlock, OnlyAtTheHighestLevel) {
   EXPECT_EQ(world.logs().Count("Unlock new level"), GetParam().after != GetParam().highest ? 1 : 0);
 }
 INSTANTIATE_TEST_SUITE_P(Table, Unlock,
-                         ::testing::Values(UnlockCase{8, 8, 9}, UnlockCase{5, 8, 8}, UnlockCase{1, 1, 2},
-                                           UnlockCase{-1, 1, 1}, UnlockCase{9, 8, 8},
-                                           UnlockCase{INT_MAX, INT_MAX, INT_MAX}));
+                         // Past the levels built (the levels with gaps between them: LevelSetupTest).
+                         ::testing::Values(UnlockCase{98, 98, 99}, UnlockCase{95, 98, 98},
+                                           UnlockCase{91, 91, 92}, UnlockCase{-1, 1, 1},
+                                           UnlockCase{99, 98, 98}, UnlockCase{INT_MAX, INT_MAX, INT_MAX}));
 
 struct MusicCase {
   int level, clips, index;

@@ -179,6 +179,51 @@ TEST_F(LevelContent, WithoutDefaultsTheTestMapPlays) {
   EXPECT_EQ(engine::FindAll<game::LevelMapType>().size(), 1u);
 }
 
+// The worlds are built one level at a time: levels 1, 10, 11 and 21 are there, the rest not yet.
+class LevelsWithGaps : public LevelContent {
+ protected:
+  void SetUp() override {
+    LevelContent::SetUp();
+    for (int n : {1, 10, 11, 21})
+      Write("prefabs/levels/Level" + std::to_string(n) + ".prefab.json",
+            R"({"name": "Level )" + std::to_string(n) + R"("})");
+    std::filesystem::remove(dir / "prefabs/levels/Level3.prefab.json");
+  }
+};
+
+TEST_F(LevelsWithGaps, TheNextLevelIsTheNextOneBuilt) {
+  struct Case {
+    int after, next;
+  } cases[] = {{-1, 1}, {0, 1}, {1, 10}, {5, 10}, {10, 11}, {11, 21}, {21, 0}, {99, 0}};
+  for (const Case& c : cases) EXPECT_EQ(game::LevelManager::NextLevelAfter(c.after), c.next) << c.after;
+  EXPECT_EQ(game::LevelManager::LastLevel(), 21);
+  EXPECT_EQ(game::LevelManager::LevelsWithContent(), (std::vector<int>{1, 10, 11, 21}));
+  EXPECT_EQ(world.logs().CountAtLeast(engine::log::Level::Warn), 0);  // looking is silent
+}
+
+// Finishing a level opens the next one built. A stored highest level that falls into a gap (a
+// level taken out, or a progress from a build that had it) does not hold the player back.
+TEST_F(LevelsWithGaps, FinishingALevelUnlocksTheNextOneBuilt) {
+  struct Case {
+    int playing, highest, after;
+  } cases[] = {
+      {1, 1, 10},  {10, 10, 11}, {11, 11, 21}, {21, 21, 22},  // each in turn; the last one: + 1
+      {1, 10, 10}, {1, 21, 21},  {11, 21, 21},                // replaying an older level
+      {1, 2, 10},  {1, 5, 10},                                // the highest in the gap after 1
+      {10, 5, 5},  {-1, 1, 1},   {21, 11, 11},                // above the highest: nothing
+  };
+  auto& gm = world.Create("Flow").Add<GameManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.playing) + " at highest " + std::to_string(c.highest));
+    world.logs().Clear();
+    GlobalValue::levelPlaying = c.playing;
+    GlobalValue::SetLevelHighest(c.highest);
+    gm.UnlockLevel();
+    EXPECT_EQ(GlobalValue::LevelHighest(), c.after);
+    EXPECT_EQ(world.logs().Count("Unlock new level"), c.after != c.highest ? 1 : 0);
+  }
+}
+
 TEST(LevelResourcePath, IsThePrefixAndTheNumber) {
   EXPECT_EQ(game::LevelManager::LevelResourcePath(12), "LevelMap/Final Level/Level Map 12");
   EXPECT_EQ(game::LevelManager::LevelResourcePath(-1), "LevelMap/Final Level/Level Map -1");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ShippedLevels.h"
 #include "app/GameStart.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
@@ -114,11 +115,14 @@ TEST_F(FrontDoor, BootMenuMapLevelFinishHomeAndAFailAreAllReported) {
   home->Get<engine::Button>()->Press();
   ASSERT_TRUE(world.StepUntil([&] { return In("MainMenu"); }, 600));
   world.Step(2);
-  // Home from a level opens the map, where level 2 is now open.
+  // Home from a level opens the map, where the next level built is now open.
   EXPECT_TRUE(engine::FindByName("MainMenu")->Find("WorldsChoose")->activeInHierarchy());
-  EXPECT_EQ(GlobalValue::LevelHighest(), 2);
+  const int second = shipped::NextLevel(1);
+  ASSERT_GT(second, 1);
+  EXPECT_EQ(GlobalValue::LevelHighest(), second);
   GlobalValue::SetSaveLives(1);  // no spare life: the next death ends the level
-  Press("WorldsChoose/Block/Page1/Level2");
+  Press("WorldsChoose/Block/Page" + std::to_string((second - 1) / 10 + 1) + "/Level" +
+        std::to_string(second));
   ASSERT_TRUE(world.StepUntil([&] { return In("Playing") && GameManager::Instance; }, 300));
   ASSERT_TRUE(world.StepUntil([&] { return GameManager::Instance->State == GameState::Playing; }, 300));
   GameManager::Instance->GameOver(true);

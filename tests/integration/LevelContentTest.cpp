@@ -214,12 +214,12 @@ TEST_F(LevelContent, TheWorldUsesEveryKindOfLevelObject) {
   EXPECT_TRUE(kinds.contains(game::ItemType::Type::tripleDart));
 }
 
-// Enemies come in the forest and the desert, more of them the further the world goes, and the
+// Enemies come in the forest and the desert, more of them the further the game goes, and the
 // walker, the shooter, the flyer and the snail are each met somewhere.
 TEST_F(LevelContent, TheFirstLevelsHaveEnemiesAndTheWorldMeetsEachWalkingKind) {
   std::set<std::string> kinds;
   int previous = 0;
-  for (int n : {1, 2}) {
+  for (int n : {1, 11}) {
     SceneObject* level = TiledMap::Load(shipped::MapPath(n));
     ASSERT_NE(level, nullptr) << shipped::MapPath(n);
     int count = 0;

@@ -3,6 +3,7 @@
 // video there pays the coins for the continue, and the finish panel skips ahead by video.
 #include <gtest/gtest.h>
 
+#include "ShippedLevels.h"
 #include "app/GameStart.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
@@ -142,8 +143,9 @@ TEST_F(LevelEconomy, TheFinishPanelSkipsAheadByVideo) {
   ASSERT_TRUE(network->IsShowing());
   EXPECT_EQ(network->shows.back().second, "skip_level");
   network->Finish();
-  EXPECT_EQ(GlobalValue::levelPlaying, 2);
-  EXPECT_EQ(GlobalValue::LevelHighest(), 2);
+  // On to the next level built, open now.
+  EXPECT_EQ(GlobalValue::levelPlaying, shipped::NextLevel(1));
+  EXPECT_EQ(GlobalValue::LevelHighest(), shipped::NextLevel(1));
 }
 
 }  // namespace

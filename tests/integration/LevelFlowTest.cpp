@@ -3,6 +3,7 @@
 // over, and a finish through the Next button into the next level.
 #include <gtest/gtest.h>
 
+#include "ShippedLevels.h"
 #include "app/GameStart.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
@@ -106,9 +107,11 @@ TEST_F(LevelFlow, BannerThenPlayDeathsContinueOfferAndGameOver) {
   EXPECT_EQ(hero->respawns, 1);
 }
 
+// The next level is the next one built: the numbers between may still be coming.
 TEST_F(LevelFlow, FinishThenNextOpensTheNextLevel) {
-  GlobalValue::SetLevelHighest(2);
-  ASSERT_NO_FATAL_FAILURE(OpenLevel(2));
+  const int nextLevel = shipped::NextLevel(1);
+  ASSERT_GT(nextLevel, 1);
+  ASSERT_NO_FATAL_FAILURE(OpenLevel(1));
   ASSERT_TRUE(world.StepUntil([&] { return gm().State == GameState::Playing; }, 240));
   gm().GameFinish(0);
   gm().GameFinish(0);  // once only
@@ -119,8 +122,8 @@ TEST_F(LevelFlow, FinishThenNextOpensTheNextLevel) {
   engine::Button* next = ButtonAt("GameFinish/Panel/Buttons/Next");
   ASSERT_NE(next, nullptr);
   next->Press();
-  EXPECT_EQ(GlobalValue::levelPlaying, 3);
-  EXPECT_EQ(GlobalValue::LevelHighest(), 3);
+  EXPECT_EQ(GlobalValue::levelPlaying, nextLevel);
+  EXPECT_EQ(GlobalValue::LevelHighest(), nextLevel);
   // The loading bar runs until the level scene opens again, with a new flow in the menu state.
   engine::SceneObject* oldFlow = &gm().object();
   ASSERT_TRUE(world.StepUntil(

@@ -1,7 +1,8 @@
 // Every level the game ships is finished by its recorded timeline: the level scene opens on the
 // level as `scrollbound --level N --input assets/levels/replays/level_NN.input.json` opens it,
 // the timeline plays frame by frame through the scripted input, the hero reaches the finish and
-// leaving the finish panel (Next, or Home after the last level) stores the next level as unlocked.
+// leaving the finish panel (Next, or Home after the last level) stores the next level built as
+// unlocked.
 //
 // A failure prints the hero's trail (every second, each death and the last place) so the author of
 // the timeline sees where the run went wrong; SB_REPLAY_TRACE=1 prints it on success too.
@@ -192,7 +193,10 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
 
   // Leaving the finish panel is where the game stores the unlock: through Next, or Home after
   // the last level, which has no Next. A timeline that goes on to press one has done so already.
-  auto unlocked = [&] { return engine::SettingsStore::Instance().GetInt(kUnlockKey, 0) == level + 1; };
+  // The next level built opens (the numbers between may still be coming); past the last level
+  // the stored number moves one on.
+  const int unlocks = shipped::NextLevel(level) > 0 ? shipped::NextLevel(level) : level + 1;
+  auto unlocked = [&] { return engine::SettingsStore::Instance().GetInt(kUnlockKey, 0) == unlocks; };
   auto buttonUp = [&](const char* name) -> engine::Button* {
     auto* menus = game::MenuManager::Instance.get();
     engine::SceneObject* canvas = menus ? menus->Canvas() : nullptr;
@@ -220,9 +224,9 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
   EXPECT_TRUE(finished) << "level " << level << " was not finished within " << kFramesAfterTimeline
                         << " frames of the timeline's end (the hero's trail follows)";
   if (finished) {
-    EXPECT_EQ(engine::SettingsStore::Instance().GetInt(kUnlockKey, 0), level + 1)
+    EXPECT_EQ(engine::SettingsStore::Instance().GetInt(kUnlockKey, 0), unlocks)
         << "finishing level " << level << " and leaving the finish panel did not store \"" << kUnlockKey
-        << "\" = " << level + 1;
+        << "\" = " << unlocks;
   }
   if (trace || HasFailure()) {
     std::printf("The hero's trail on level %d:\n%s", level, trail.Text().c_str());

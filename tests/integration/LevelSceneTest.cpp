@@ -64,7 +64,7 @@ class LevelScene : public ::testing::Test {
 };
 
 TEST_F(LevelScene, BuildsTheFlowAndTheChosenLevel) {
-  game::GlobalValue::levelPlaying = 2;
+  game::GlobalValue::levelPlaying = 11;
   world.runtime().ReplaceScene("Playing", 2);
   engine::SceneBuild build("scenes/Playing.scene.json");
   ASSERT_TRUE(build.Open());
@@ -77,7 +77,7 @@ TEST_F(LevelScene, BuildsTheFlowAndTheChosenLevel) {
   EXPECT_TRUE(
       GameManager::Instance->groundLayer.Contains(engine::ProjectSettings::Get().LayerIndex("Ground")));
   ASSERT_TRUE(game::LevelMapType::Instance);
-  EXPECT_NE(engine::FindByName("level_02"), nullptr);
+  EXPECT_NE(engine::FindByName("level_11"), nullptr);
   EXPECT_EQ(engine::FindByName("Test Level Map"), nullptr);
   // The camera keeps inside this level's map, whatever the scene's camera said.
   ASSERT_TRUE(game::CameraFollow::Instance);
@@ -262,22 +262,23 @@ TEST_F(LevelScene, APlainStartOpensTheBootSceneALevelStartHasTheServicesAndAMiss
   // Straight into a level: the services the boot would have kept are there.
   world.runtime().Reset();
   engine::Prefabs::Clear();
-  options.level = 2;
+  options.level = 11;
   ASSERT_TRUE(game::StartFirstScene(options));
   EXPECT_EQ(engine::Runtime::Get().activeScene().name, "Playing");
-  EXPECT_EQ(game::GlobalValue::levelPlaying, 2);
-  EXPECT_NE(engine::FindByName("level_02"), nullptr);
+  EXPECT_EQ(game::GlobalValue::levelPlaying, 11);
+  EXPECT_NE(engine::FindByName("level_11"), nullptr);
   for (const char* service : {"RemoteConfigManager", "AnalyticsEvents", "GameMode"})
     EXPECT_NE(engine::FindByName(service), nullptr) << service;
 
   options.level = 99;
   world.logs().Clear();
   EXPECT_FALSE(game::StartFirstScene(options));
-  EXPECT_EQ(world.logs().Count("There is no level 99; levels 1\u2013" +
-                               std::to_string(shipped::Levels().size()) + " are available"),
-            1);
+  // The line names the levels there are, the shipped ones among them.
+  EXPECT_EQ(world.logs().Count(game::NoSuchLevelMessage(99)), 1);
+  for (int n : shipped::Levels())
+    EXPECT_NE(game::NoSuchLevelMessage(99).find(std::to_string(n)), std::string::npos) << n;
   EXPECT_FALSE(world.logs().Contains("LevelMap/"));  // no resource path for the player
-  EXPECT_EQ(game::GlobalValue::levelPlaying, 2);
+  EXPECT_EQ(game::GlobalValue::levelPlaying, 11);
 }
 
 // A level scene that is no scene: the run ends, and its last line says that the game stopped

@@ -76,16 +76,22 @@ TEST_F(LevelMap, OpensOnTheRightPageWithTheStripInPlace) {
 }
 
 TEST_F(LevelMap, LevelButtonsLookAsTheirLevelStands) {
-  // Levels with content today are the shipped ones; the rest are coming.
-  const int shipped = game::MainMenuHomeScene::LastShippedLevel();
-  ASSERT_GE(shipped, 3);
-  GlobalValue::levelPlaying = 2;
+  // Levels with content today are the shipped ones; the rest are coming, also between them.
+  const std::vector<int> built = game::LevelManager::LevelsWithContent();
+  ASSERT_GE(built.size(), 3u);
+  const int first = built[0], second = built[1], current = built[2];
+  auto absent = [&](int from, int to) {
+    for (int n = from; n <= to; ++n)
+      if (!game::LevelManager::HasLevelContent(n)) return n;
+    return 0;
+  };
+  const int gap = absent(1, current - 1);  // below the highest level, not built yet
+  const int later = absent(current + 1, 30);
+  GlobalValue::levelPlaying = second;
   GlobalValue::SetScrollLevelAte(1);
   GlobalValue::SetScrollLevelAte(3);
-  GlobalValue::levelPlaying = 3;
-  engine::SettingsStore::Instance().SetInt(GlobalValue::ScrollKey(3, 2), 1);
-  const int highest = 3;
-  ASSERT_NO_FATAL_FAILURE(OpenMap(highest));
+  engine::SettingsStore::Instance().SetInt(GlobalValue::ScrollKey(current, 2), 1);
+  ASSERT_NO_FATAL_FAILURE(OpenMap(current));
   // The other pages' buttons get their looks when first shown; all three pages are looked at.
   for (int page = 1; page <= 3; ++page) {
     map->SetCurrentWorld(page);
@@ -94,13 +100,14 @@ TEST_F(LevelMap, LevelButtonsLookAsTheirLevelStands) {
   struct Look {
     int n;
     bool playable, lock, current, passed, number, stars, soon;
-  } looks[] = {
-      {1, true, false, false, true, true, false, false},  // passed, no scroll: no star group
-      {2, true, false, false, true, true, true, false},   // passed with scrolls 1 and 3
-      {3, true, false, true, false, true, true, false},   // the current level
-      {shipped + 1, false, true, false, false, false, false, true},
-      {30, false, true, false, false, false, false, true},
   };
+  std::vector<Look> looks = {
+      {first, true, false, false, true, true, false, false},   // passed, no scroll: no star group
+      {second, true, false, false, true, true, true, false},   // passed with scrolls 1 and 3
+      {current, true, false, true, false, true, true, false},  // the current level
+  };
+  if (gap > 0) looks.push_back({gap, false, true, false, false, false, false, true});
+  if (later > 0) looks.push_back({later, false, true, false, false, false, false, true});
   for (const Look& l : looks) {
     SCOPED_TRACE(l.n);
     const int page = (l.n - 1) / 10 + 1;
@@ -120,7 +127,8 @@ TEST_F(LevelMap, LevelButtonsLookAsTheirLevelStands) {
       EXPECT_EQ(b->Find("Number")->Get<engine::Text>()->text, std::to_string(l.n));
     }
   }
-  engine::SceneObject* two = At("WorldsChoose/Block/Page1/Level2/Stars");
+  engine::SceneObject* two = At("WorldsChoose/Block/Page" + std::to_string((second - 1) / 10 + 1) + "/Level" +
+                                std::to_string(second) + "/Stars");
   EXPECT_TRUE(two->Find("Star1")->activeSelf());
   EXPECT_FALSE(two->Find("Star2")->activeSelf());
   EXPECT_TRUE(two->Find("Star3")->activeSelf());
@@ -143,10 +151,14 @@ TEST_F(LevelMap, BackFromTheMapShowsTheStartPanelWithTheMenuMusic) {
 }
 
 TEST_F(LevelMap, ALevelUnlockedButWithoutContentStaysLockedAndCannotStart) {
-  const int shipped = game::MainMenuHomeScene::LastShippedLevel();
-  ASSERT_NO_FATAL_FAILURE(OpenMap(shipped + 1));
-  auto* last =
-      At("WorldsChoose/Block/Page1/Level" + std::to_string(shipped + 1))->Get<game::MainMenu_Level>();
+  // The first level not built yet, with every level up to it unlocked.
+  int coming = 1;
+  while (game::LevelManager::HasLevelContent(coming)) ++coming;
+  ASSERT_LE(coming, 30);
+  ASSERT_NO_FATAL_FAILURE(OpenMap(coming));
+  auto* last = At("WorldsChoose/Block/Page" + std::to_string((coming - 1) / 10 + 1) + "/Level" +
+                  std::to_string(coming))
+                   ->Get<game::MainMenu_Level>();
   ASSERT_NE(last, nullptr);
   EXPECT_FALSE(last->IsPlayable());
   EXPECT_TRUE(last->imgLock->activeSelf());
@@ -190,20 +202,20 @@ TEST_F(LevelMap, PageTurnsFadeMoveTheStripAndIgnoreASecondPressAndTheLastPage) {
 }
 
 TEST_F(LevelMap, ALevelButtonStartsItsLevelThroughTheLoadingScreen) {
-  ASSERT_NO_FATAL_FAILURE(OpenMap(2));
+  ASSERT_NO_FATAL_FAILURE(OpenMap(11));
   ASSERT_TRUE(game::DefaultValue::Instance);
   GlobalValue::levelPlaying = -1;
   game::GameMode::Instance->isHomeMap = true;
-  EXPECT_EQ(Selected(), "Level2");  // keys and pad start on the level to play next
-  Click("WorldsChoose/Block/Page1/Level2");
+  EXPECT_EQ(Selected(), "Level11");  // keys and pad start on the level to play next
+  Click("WorldsChoose/Block/Page2/Level11");
   EXPECT_TRUE(Shown("LoadingScreen"));
   EXPECT_FALSE(Shown("WorldsChoose"));
-  EXPECT_EQ(GlobalValue::levelPlaying, 2);
+  EXPECT_EQ(GlobalValue::levelPlaying, 11);
   EXPECT_FALSE(game::GameMode::Instance->isHomeMap);
   EXPECT_TRUE(GlobalValue::isSetDefaultValue());
   EXPECT_EQ(Events("Level_Start"), 1);
   ASSERT_TRUE(world.StepUntil([] { return engine::Runtime::Get().activeScene().name == "Playing"; }, 200));
-  EXPECT_EQ(game::LevelManager::LevelResourcePath(2), "LevelMap/Final Level/Level Map 2");
+  EXPECT_EQ(game::LevelManager::LevelResourcePath(11), "LevelMap/Final Level/Level Map 11");
 }
 
 }  // namespace

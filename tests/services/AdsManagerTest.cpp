@@ -5,6 +5,7 @@
 #include "../ui/UiFakes.h"
 #include "EconomyFixture.h"
 #include "core/GameManager.h"
+#include "core/LevelManager.h"
 #include "services/WatchAdToFinishLevel.h"
 #include "ui/MenuManager.h"
 #include "ui/Menu_AskSaveMe.h"
@@ -180,7 +181,7 @@ TEST_F(AdLevel, InterstitialOverTheDyingHeroHoldsTheOfferBack) {
 
 TEST_F(AdLevel, SkipLevelByVideoOnTheFinishPanel) {
   Build(3);
-  GlobalValue::levelPlaying = 1;  // level 2 exists
+  GlobalValue::levelPlaying = 1;  // a level after it is built
   gamefinish->SetActive(true);
   world.Step();
   EXPECT_TRUE(skipButton->activeSelf());
@@ -196,7 +197,9 @@ TEST_F(AdLevel, SkipLevelByVideoOnTheFinishPanel) {
   ASSERT_TRUE(network->IsShowing());
   network->Finish();
   EXPECT_TRUE(HasEventWith("rewardads_watch", "skip_level"));
-  EXPECT_EQ(GlobalValue::levelPlaying, 2);
+  // The skip goes on to the next level built, as Next does.
+  ASSERT_GT(game::LevelManager::NextLevelAfter(1), 1);
+  EXPECT_EQ(GlobalValue::levelPlaying, game::LevelManager::NextLevelAfter(1));
   EXPECT_EQ(loads, std::vector<std::string>{"Playing"});
 }
 

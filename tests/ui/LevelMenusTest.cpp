@@ -337,11 +337,16 @@ struct LeaveCase {
 };
 
 TEST_F(Level, LeavingTheLevelUnlocksResetsAndLoadsAsTheTableSays) {
+  // Level 95 and the ones after it are not built, so each next level is the number after (how
+  // the levels built with gaps go on is the level flow's test).
   const LeaveCase cases[] = {
-      {Leave::Next, true, 5, 6, true, 6, "Playing"},    {Leave::Next, false, 5, 6, true, 6, "Playing"},
-      {Leave::Next, true, 8, 8, true, 6, "Playing"},  // an older level unlocks nothing
-      {Leave::Restart, true, 5, 6, true, 5, "Playing"}, {Leave::Restart, false, 5, 5, false, 5, "Playing"},
-      {Leave::Home, true, 5, 6, true, 6, "MainMenu"},   {Leave::Home, false, 5, 5, false, 5, "MainMenu"},
+      {Leave::Next, true, 95, 96, true, 96, "Playing"},
+      {Leave::Next, false, 95, 96, true, 96, "Playing"},
+      {Leave::Next, true, 98, 98, true, 96, "Playing"},  // an older level unlocks nothing
+      {Leave::Restart, true, 95, 96, true, 95, "Playing"},
+      {Leave::Restart, false, 95, 95, false, 95, "Playing"},
+      {Leave::Home, true, 95, 96, true, 96, "MainMenu"},
+      {Leave::Home, false, 95, 95, false, 95, "MainMenu"},
   };
   Build();
   Play();
@@ -349,7 +354,7 @@ TEST_F(Level, LeavingTheLevelUnlocksResetsAndLoadsAsTheTableSays) {
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(n++);
-    GlobalValue::levelPlaying = 5;
+    GlobalValue::levelPlaying = 95;
     GlobalValue::SetLevelHighest(c.highestBefore);
     GlobalValue::SetSaveMeCount(3);
     GlobalValue::SetmapCollect(2);

@@ -151,10 +151,10 @@ def level_01():
     return L
 
 
-def level_02():
+def level_11():
     """Desert, a step harder: spikes, a teleporter across a cliff, a ferry, platforms that blink
     in turn, a lever-driven lift, and a saw that wakes up behind a trigger."""
-    L = Level("level_02", 262, H, "desert", seed=22)
+    L = Level("level_11", 262, H, "desert", seed=22)
     L.ground(1, L.w - 2, G)
     frame(L, "backgrounds/Desert", "#e8c27a")
     L.put("player/Hero1", 3, G - 1, name="Hero")
@@ -258,14 +258,14 @@ def level_02():
     L.decorate(1, 12)
     L.decorate(48, 56)
     L.decorate(150, 260)
-    enemies.place(L, 2)
+    enemies.place(L, 11)
     return L
 
 
-def level_03():
+def level_21():
     """Ice, the hardest of the three: a pulley over a chasm, saws on their rounds, chains of
     springs, a god charm through a spike run and a switch door under a falling shelf."""
-    L = Level("level_03", 220, H, "ice", seed=33)
+    L = Level("level_21", 220, H, "ice", seed=33)
     L.ground(1, L.w - 2, G)
     frame(L, "backgrounds/Ice", "#a9d4f0")
     L.put("player/Hero1", 3, G - 1, name="Hero")
@@ -342,11 +342,11 @@ def level_03():
     L.put("level/FinishFlag", 212, G - 1, name="Finish")
     L.decorate(1, 25)
     L.decorate(140, 218)
-    enemies.place(L, 3)
+    enemies.place(L, 21)
     return L
 
 
-LEVELS = [level_01, level_02, level_03]
+LEVELS = [level_01, level_11, level_21]
 
 
 def normalise(path):

@@ -23,7 +23,7 @@ ENEMIES = {
         ("ForestWalker", 130, G - 1, "Door Walker"),
         ("Flyer", 154, G - 6, "Flyer"),
         ("ForestWalker", 186, G - 3, "Field Walker")],
-    2: [("Snail", 113, G - 1, "Snail"),
+    11: [("Snail", 113, G - 1, "Snail"),
         ("ForestWalker", 153, G - 1, "Block Walker"),
         ("Flyer", 173, G - 9, "Flyer"),
         ("ForestWalker", 242, G - 4, "Flag Walker"),
