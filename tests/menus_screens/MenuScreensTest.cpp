@@ -14,6 +14,7 @@
 #include "core/GlobalValue.h"
 #include "core/IHero.h"
 #include "core/IHeroStatus.h"
+#include "core/LevelManager.h"
 #include "core/SoundManager.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/audio/Audio.h"
@@ -193,8 +194,11 @@ TEST_F(MenuScreens, DeathContinueByCoinsThenFinishAndNextLevelThroughTheButtons)
   ButtonAt("GameFinish/Panel/Buttons/Next")->Press();
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_EQ(loads[0], "Playing");
-  EXPECT_EQ(game::GlobalValue::levelPlaying, 3);
-  EXPECT_EQ(game::GlobalValue::LevelHighest(), 3);
+  // On to the next level built after level 2, open now.
+  const int next = game::LevelManager::NextLevelAfter(2);
+  ASSERT_GT(next, 2);
+  EXPECT_EQ(game::GlobalValue::levelPlaying, next);
+  EXPECT_EQ(game::GlobalValue::LevelHighest(), next);
   EXPECT_TRUE(menu->Loading->activeSelf());
 }
 
