@@ -1,13 +1,25 @@
 #include "app/Registration.h"
+#include "enemies/BirdAI.h"
+#include "enemies/BirdDetectPlayerHelper.h"
 #include "enemies/CheckTargetHelper.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyAI.h"
+#include "enemies/EnemyBomberAttack.h"
+#include "enemies/EnemyCallMinion.h"
 #include "enemies/EnemyEnums.h"
 #include "enemies/EnemyGrounded.h"
+#include "enemies/EnemyJumping.h"
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/EnemyRangeAttack.h"
+#include "enemies/EnemySpider.h"
+#include "enemies/EnemyThrowAttack.h"
 #include "enemies/GiveDamageToPlayer.h"
 #include "enemies/HealthBarEnemyNew.h"
+#include "enemies/Miner.h"
+#include "enemies/MonsterSimpleAI.h"
+#include "enemies/MonsterSnail.h"
 #include "enemies/ShakingHelper.h"
+#include "enemies/SimpleFlyingEnemy.h"
 #include "enemies/SmartEnemyGrounded.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
@@ -25,4 +37,16 @@ void RegisterEnemyTypes() {
   engine::Types::Register<EnemyMeleeAttack>("EnemyMeleeAttack");
   engine::Types::Register<EnemyRangeAttack>("EnemyRangeAttack");
   engine::Types::Register<EnemyGrounded>("EnemyGrounded");
+  engine::Types::Register<EnemyThrowAttack>("EnemyThrowAttack");
+  engine::Types::Register<EnemyCallMinion>("EnemyCallMinion");
+  engine::Types::Register<EnemyBomberAttack>("EnemyBomberAttack");
+  engine::Types::Register<Miner>("Miner");
+  engine::Types::Register<EnemyAI>("EnemyAI");
+  engine::Types::Register<MonsterSimpleAI, EnemyAI>("MonsterSimpleAI");
+  engine::Types::Register<BirdAI, EnemyAI>("BirdAI");
+  engine::Types::Register<BirdDetectPlayerHelper>("BirdDetectPlayerHelper");
+  engine::Types::Register<MonsterSnail, EnemyAI>("MonsterSnail");
+  engine::Types::Register<EnemyJumping, Enemy>("EnemyJumping");
+  engine::Types::Register<SimpleFlyingEnemy>("SimpleFlyingEnemy");
+  engine::Types::Register<EnemySpider>("EnemySpider");
 }

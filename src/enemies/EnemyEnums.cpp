@@ -1,7 +1,10 @@
 #include "enemies/EnemyEnums.h"
 
 #include "enemies/CheckTargetHelper.h"
+#include "enemies/EnemyAI.h"
 #include "enemies/EnemyGrounded.h"
+#include "enemies/EnemySpider.h"
+#include "enemies/EnemyThrowAttack.h"
 #include "engine/core/Fields.h"
 
 namespace game {
@@ -21,6 +24,9 @@ void RegisterEnemyEnumNames() {
   EnumNames<PLAYERDIEBEHAVIOR>::Set({"IDLE", "EATING"});
   EnumNames<ENEMYTYPE>::Set({"ONGROUND", "INWATER", "FLY"});
   EnumNames<CheckTargetType>::Set({"LookAHead", "Circle", "Box"});
+  EnumNames<ThrowAction>::Set({"WaitPlayerInRange", "ThrowAuto"});
+  EnumNames<EnemyAI::HealthType>::Set({"HitToKill", "HealthAmount", "Immortal"});
+  EnumNames<EnemySpider::AttackType>::Set({"Auto", "DetectPlayer"});
   EnumNames<WeaponsType>::Set({"None", "Melee", "Fire", "Throw", "FireProjectileObj", "Spawn"});
 }
 

@@ -1,6 +1,9 @@
 #include "enemies/EnemyRangeAttack.h"
 
+#include <cmath>
+
 #include "core/GameManager.h"
+#include "core/SpawnSystemHelper.h"
 #include "enemies/AimHelperEnemy.h"
 #include "enemies/EnemyPooling.h"
 #include "engine/core/SceneObject.h"
@@ -24,7 +27,18 @@ void EnemyRangeAttack::DeclareFields(engine::Fields<EnemyRangeAttack>& f) {
   f("soundAttack", &EnemyRangeAttack::soundAttack);
 }
 
+bool EnemyRangeAttack::HasBullet() {
+  const engine::SceneObject* templ = bullet.get();
+  SpawnSystemHelper* pool = SpawnSystemHelper::Instance.get();
+  if (templ && pool && pool->Holds(*templ)) return true;
+  ReportMissingOnce(object().name() +
+                    (templ ? " shoots " + templ->name() + ", which the object pool does not hold"
+                           : " has a gun but no bullet template"));
+  return false;
+}
+
 bool EnemyRangeAttack::AllowAction() {
+  if (!HasBullet()) return false;
   const float now = static_cast<float>(engine::Time::time());
   if (now - lastShoot <= shootingRate) return false;
   lastShoot = now;
@@ -47,9 +61,11 @@ engine::Routine EnemyRangeAttack::ShootRoutine(bool isFacingRight) {
     ReportMissingOnce(object().name() + " has a gun but no bullet template");
   } else if (engine::SceneObject* shot = PlacePooled(bullet, muzzle.transform().position(), false)) {
     shot->transform().SetRotation(engine::math::Euler(0.0f, 0.0f, angle));
+    // The shot flies along its aim: Initialize turns it to the direction it is given.
+    const float a = angle * static_cast<float>(M_PI) / 180.0f;
     if (Projectile* p = shot->Get<Projectile>())
-      p->Initialize(&object(), vec2(isFacingRight ? 1.0f : -1.0f, 0.0f), vec2(1.0f, 1.0f), false, false,
-                    damage, bulletSpeed);
+      p->Initialize(&object(), vec2(std::cos(a), std::sin(a)), vec2(1.0f, 1.0f), false, false, damage,
+                    bulletSpeed);
     shot->SetActive(true);
     SoundManager::PlaySfx(soundAttack);
   }

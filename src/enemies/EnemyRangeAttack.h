@@ -30,7 +30,10 @@ class EnemyRangeAttack : public engine::Component {
   static void DeclareFields(engine::Fields<EnemyRangeAttack>& f);
 
   // True once shootingRate has passed since the last shot; then it counts as the shot's time.
+  // Never while the pool holds no bullet to fire (said once).
   bool AllowAction();
+  // The bullet template is set and the scene's pool holds copies of it.
+  bool HasBullet();
   void Shoot(bool isFacingRight);
 
  private:

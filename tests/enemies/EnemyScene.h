@@ -35,7 +35,11 @@ using herotest::L;
 class DropCounter : public Component {
  public:
   int drops = 0;
-  void SpawnItem() { ++drops; }
+  static inline int all = 0;  // every drop asked for, also by enemies already removed
+  void SpawnItem() {
+    ++drops;
+    ++all;
+  }
   static void DeclareMethods(Methods<DropCounter>& m) { m("SpawnItem", &DropCounter::SpawnItem); }
 };
 
@@ -56,6 +60,7 @@ class EnemyScene : public herotest::HeroScene {
     Prefabs::Clear();
     game::ForgetReportedMissing();
     FxCounter::made = 0;
+    DropCounter::all = 0;
     gm = &Flow();
     gm->playerLayer = LayerMask::Of(L("Player"));
     gm->enemyLayer = LayerMask::Of(L("Enemy"));
