@@ -30,6 +30,8 @@ GROUNDED_PARAMETERS = [{"name": "speed", "type": "float"}] + [
 
 def cond(parameter, **op):
     c = {"parameter": parameter}
+    if "is_" in op:  # a bool's test
+        op["is"] = op.pop("is_")
     c.update(op)
     return c
 
@@ -44,13 +46,14 @@ def clip(animations, name, anim, events=None, first_frame_only=False):
     return out
 
 
-def smart(animations, kind, walk, attack=None, attack_trigger=None, attack_events=None, idle_walks=False):
+def smart(animations, kind, walk, attack=None, attack_trigger=None, attack_events=None, idle_walks=False,
+          dead=None, extra_parameters=()):
     """A smart walker: idle (the walk's first frame, or the walk itself for flyers), walk, an
     attack, hit and dead."""
     clips = [clip(animations, "idle", "%s_%s" % (kind, walk), first_frame_only=not idle_walks),
              clip(animations, "walk", "%s_%s" % (kind, walk)),
              clip(animations, "hit", "%s_hit" % kind),
-             clip(animations, "dead", "%s_dead" % kind)]
+             clip(animations, "dead", dead or "%s_dead" % kind)]
     states = [{"name": "Idle", "clip": "idle", "loop": True}, {"name": "Walk", "clip": "walk", "loop": True},
               {"name": "Hit", "clip": "hit", "loop": False}, {"name": "Dead", "clip": "dead", "loop": False}]
     transitions = [
@@ -65,8 +68,70 @@ def smart(animations, kind, walk, attack=None, attack_trigger=None, attack_event
         states.append({"name": "Attack", "clip": "attack", "loop": False})
         transitions.append({"from": "Attack", "to": "Idle", "exitTime": 1})
         any_states.append({"to": "Attack", "conditions": [cond(attack_trigger)], "toSelf": True})
-    return {"atlas": "sprites/enemies", "parameters": SMART_PARAMETERS, "clips": clips, "defaultState": "Idle",
+    return {"atlas": "sprites/enemies", "parameters": SMART_PARAMETERS + list(extra_parameters), "clips": clips,
+            "defaultState": "Idle", "states": states, "transitions": transitions, "anyState": any_states}
+
+
+def bomber(animations):
+    """The bomber walks like a smart walker; "bomberBlinking" sets it blinking until it blows."""
+    doc = smart(animations, "bomber", "walk", dead="bomber_hit",
+                extra_parameters=[{"name": "bomberBlinking", "type": "trigger"}])
+    doc["clips"].append(clip(animations, "blink", "bomber_blink"))
+    doc["states"].append({"name": "Blink", "clip": "blink", "loop": True})
+    doc["anyState"].insert(0, {"to": "Blink", "conditions": [cond("bomberBlinking")]})
+    return doc
+
+
+def simple(animations, kind, walk, hit=True, dead=True):
+    """The small patrolling kinds: walk (or fly) in a loop, the triggers "hit" and "die"."""
+    clips = [clip(animations, "walk", "%s_%s" % (kind, walk))]
+    states = [{"name": "Walk", "clip": "walk", "loop": True}]
+    transitions, any_states = [], []
+    if hit:
+        clips.append(clip(animations, "hit", "%s_hit" % kind))
+        states.append({"name": "Hit", "clip": "hit", "loop": False})
+        transitions.append({"from": "Hit", "to": "Walk", "exitTime": 1})
+        any_states.append({"to": "Hit", "conditions": [cond("hit")], "toSelf": True})
+    if dead:
+        clips.append(clip(animations, "dead", "%s_dead" % kind))
+        states.append({"name": "Dead", "clip": "dead", "loop": False})
+        any_states.insert(0, {"to": "Dead", "conditions": [cond("die")]})
+    params = [{"name": n, "type": "trigger"} for n in ("hit", "die")]
+    return {"atlas": "sprites/enemies", "parameters": params, "clips": clips, "defaultState": "Walk",
             "states": states, "transitions": transitions, "anyState": any_states}
+
+
+def shell_snail(animations):
+    """The snail that hides: "hit" (a bool) holds it in its shell, "shake" rocks the shell before
+    it comes out."""
+    clips = [clip(animations, "crawl", "snail_crawl"), clip(animations, "hide", "snail_hide"),
+             clip(animations, "shake", "snail_shake"), clip(animations, "dead", "snail_dead")]
+    states = [{"name": "Crawl", "clip": "crawl", "loop": True}, {"name": "Hide", "clip": "hide", "loop": True},
+              {"name": "Shake", "clip": "shake", "loop": True}, {"name": "Dead", "clip": "dead", "loop": False}]
+    transitions = [{"from": "Crawl", "to": "Hide", "conditions": [cond("hit", is_=True)]},
+                   {"from": "Hide", "to": "Shake", "conditions": [cond("shake")]},
+                   {"from": "Hide", "to": "Crawl", "conditions": [cond("hit", is_=False)]},
+                   {"from": "Shake", "to": "Crawl", "conditions": [cond("hit", is_=False)]}]
+    params = [{"name": "hit", "type": "bool"}, {"name": "shake", "type": "trigger"}, {"name": "die", "type": "trigger"}]
+    return {"atlas": "sprites/enemies", "parameters": params, "clips": clips, "defaultState": "Crawl",
+            "states": states, "transitions": transitions,
+            "anyState": [{"to": "Dead", "conditions": [cond("die")]}]}
+
+
+def frog(animations):
+    """The frog sits, then on "jump" plays its jump; the take-off frame calls AnimJump. It lands
+    back to sitting once "isGrounded" says so."""
+    clips = [clip(animations, "idle", "frog_idle"), clip(animations, "jump", "frog_jump", [(0.5, "AnimJump")]),
+             clip(animations, "dead", "frog_dead")]
+    states = [{"name": "Idle", "clip": "idle", "loop": True}, {"name": "Jump", "clip": "jump", "loop": False},
+              {"name": "Dead", "clip": "dead", "loop": False}]
+    transitions = [{"from": "Idle", "to": "Jump", "conditions": [cond("jump")]},
+                   {"from": "Jump", "to": "Idle", "exitTime": 1, "conditions": [cond("isGrounded", is_=True)]}]
+    params = [{"name": "jump", "type": "trigger"}, {"name": "isGrounded", "type": "bool"},
+              {"name": "die", "type": "trigger"}]
+    return {"atlas": "sprites/enemies", "parameters": params, "clips": clips, "defaultState": "Idle",
+            "states": states, "transitions": transitions,
+            "anyState": [{"to": "Dead", "conditions": [cond("die")]}]}
 
 
 def grounded_turret(animations, kind):
@@ -98,6 +163,16 @@ def main():
         # the snail only crawls
         "enemy_snail": smart(animations, "snail", "crawl"),
         "enemy_turret": grounded_turret(animations, "turret"),
+        # the thrower lobs a bomb at the last frame of its swing; the summoner raises its staff
+        "enemy_thrower": smart(animations, "thrower", "walk", "throw", "throw", [(0.7, "AnimThrow")]),
+        "enemy_summoner": smart(animations, "summoner", "walk", "call", "callMinion", [(0.8, "AnimCallMinion")]),
+        "enemy_bomber": bomber(animations),
+        "enemy_beetle": simple(animations, "beetle", "walk"),
+        "enemy_bird": simple(animations, "bird", "fly"),
+        "enemy_wasp": simple(animations, "wasp", "fly", hit=False, dead=False),
+        "enemy_spider": simple(animations, "spider", "hang", hit=False, dead=False),
+        "enemy_shell_snail": shell_snail(animations),
+        "enemy_frog": frog(animations),
     }
     out_dir = os.path.join(ROOT, "assets", "anim")
     os.makedirs(out_dir, exist_ok=True)

@@ -538,6 +538,31 @@ def sfx_wave_clean():
     return seq([("C5", 0.08), ("E5", 0.08), ("G5", 0.08), ("C6", 0.25)], "square", 0.25, 0.4, decay=0.12)
 
 
+def sfx_frog_jump():
+    # a rubbery boing: a quick rising blip over a soft thump
+    boing = tone(0.16, 260, 620, "triangle", vol=0.6, decay=0.08, vibrato=(30, 0.04))
+    return mix(tone(0.06, 110, 70, "sine", vol=0.5, decay=0.03), (boing, 0.01))
+
+
+def sfx_spider_drop():
+    # the thread paying out: a falling whistle with a dry rustle
+    whistle = tone(0.22, 1500, 500, "sine", vol=0.35, decay=0.12)
+    rustle = highpass(tone(0.2, 1, kind="noise", vol=0.3, decay=0.08, seed=41), 3500)
+    return mix(whistle, rustle)
+
+
+def sfx_mine_burst():
+    # a sharp close burst, shorter and higher than the big explosion
+    crack = highpass(tone(0.25, 1, kind="noise", vol=0.9, decay=0.07, seed=42, hold_noise=2), 900)
+    thump = tone(0.3, 140, 45, "triangle", vol=0.8, decay=0.1)
+    return mix(crack, thump)
+
+
+def sfx_bomb_beep():
+    # one beep of a primed bomb; looped while it blinks
+    return mix(tone(0.07, 1760, kind="square", duty=0.5, vol=0.3, decay=0.05), length=int(0.25 * SR))
+
+
 SFX = {
     "jump": sfx_jump, "double_jump": sfx_double_jump, "land": sfx_land, "land_heavy": sfx_land_heavy,
     "wall_slide": sfx_wall_slide, "dodge": sfx_dodge, "sword1": lambda: sfx_sword(1), "sword2": lambda: sfx_sword(2),
@@ -552,8 +577,10 @@ SFX = {
     "bridge": sfx_bridge, "trap_shake": sfx_trap_shake, "trap_smash": sfx_trap_smash, "laser_zap": sfx_laser_zap,
     "spear": sfx_spear, "boulder": sfx_boulder, "prop_hurt": sfx_prop_hurt, "prop_break": sfx_prop_break,
     "wood_knock": sfx_wood_knock, "siren": sfx_siren, "wave_show": sfx_wave_show, "wave_clean": sfx_wave_clean,
+    "frog_jump": sfx_frog_jump, "spider_drop": sfx_spider_drop, "mine_burst": sfx_mine_burst,
+    "bomb_beep": sfx_bomb_beep,
 }
-LOOPS = {"wall_slide", "god_loop", "siren"}
+LOOPS = {"wall_slide", "god_loop", "siren", "bomb_beep"}
 
 
 # ----------------------------------------------------------------------------------------------

@@ -6,16 +6,21 @@ Pivot [0.5, 0.0] (feet) unless noted; clips "<kind>_<state>" over frames "<kind>
   shooter     (32x32)  walk 4, shoot 2, hit 1, dead 1    a hooded goblin with a blowpipe
   turret      (32x32)  idle 2, fire 2, hit 1, dead 1     a thorny pod that spits seeds
   bomber      (32x32)  walk 4, blink 2, hit 1            carries a lit bomb
-  thrower     (32x32)  walk 4, throw 3, hit 1            hooded, throws stones
+  thrower     (32x32)  walk 4, throw 3, hit 1, dead 1    hooded, throws bombs
   bird        (32x32)  fly 4, spit 2, hit 1, dead 1      pivot centre
-  snail       (32x32)  crawl 2, hide 1, hit 1, dead 1
+  snail       (32x32)  crawl 2, hide 1, hit 1, dead 1, shake 2 (the shell wobbling before it comes out)
   fish        (32x32)  swim 2                            pivot centre
-  frog        (32x32)  idle 2, jump 2                    the jumping enemy
+  frog        (32x32)  idle 2, jump 2, dead 1            the jumping enemy
   hider       (32x32)  hidden 1, peek 1, throw 2         pops out of a pot to throw
   flame       (32x64)  fire 4, off 1                     a fire jet rising from a nozzle
   cannon      (32x32)  idle 1, fire 2                    artillery
+  spider      (32x32)  hang 2, dead 1                    pivot centre; hangs on a drawn thread
+  beetle      (32x32)  walk 2, hit 1, dead 1             the small patrolling walker
+  wasp        (32x32)  fly 2, dead 1                     the sweeping flyer, pivot centre
+  summoner    (32x32)  walk 4, call 3, hit 1, dead 1     a masked shaman that calls minions
   boss1, boss2, boss3 (96x96)  idle 2, walk 4, attack 3, hit 1, dead 1
 warning_0 (12x16, the "!" over a noticing enemy), parachute_0 (32x24), pivot at the bottom.
+thread_0 (2x8, a piece of spider silk for the thread line).
 Projectiles (pivot centre, pointing +x): stone_0, arrow_0, bomb_0..1, fireball_0..1, spread_0.
 
 Run: python3 tools/make_enemies.py
@@ -115,6 +120,8 @@ def bomber(state, k):
 def thrower(state, k):
     c = Canvas(32, 32)
     col = hexc("3a8a6a")
+    if state == "dead":
+        return dead_flat(c, col)
     ph = k * math.pi / 2
     bob = abs(math.sin(ph)) * 1.0 if state == "walk" else 0
     feet(c, 16, 0, ph if state == "walk" else 0, col)
@@ -175,6 +182,13 @@ def snail(state, k):
         c.part(m_disc(16, 8, 8), shell, O, lighter(shell, 0.3), darker(shell, 0.3))
         c.part(m_rect(9, 0, 23, 2), darker(body_col, 0.2), O)
         return c
+    if state == "shake":  # the empty shell rocking, about to open
+        tilt = [-1.5, 1.5][k]
+        m = m_disc(13 + tilt, 11, 9) - m_rect(0, -5, 31, 1)
+        c.part(m, shell, O, lighter(shell, 0.3), darker(shell, 0.3))
+        c.fill_mask(m_ring(13 + tilt, 11, 5.5, 4.2) | m_ring(13 + tilt, 11, 2.2, 1.2), darker(shell, 0.35))
+        c.fill_mask(m_disc(20 + tilt, 3, 1.2), body_col)  # the head peeping out
+        return c
     if state != "hide":
         stretch = [0, 2][k % 2]
         c.part(m_rect(6, 1, 25 + stretch, 5) | m_ellipse(24 + stretch, 6, 4, 5), body_col, O, lighter(body_col, 0.3), None)
@@ -209,6 +223,13 @@ def fish(state, k):
 def frog(state, k):
     c = Canvas(32, 32)
     col = hexc("5ab84a")
+    if state == "dead":  # flat on its back, legs up
+        c.part(m_ellipse(16, 4, 10, 4), lighter(col, 0.25), O)
+        for x in (9, 23):
+            c.part(m_capsule(x, 6, x + (-2 if x < 16 else 2), 11, 1.5), darker(col, 0.2), O)
+        for x in (13, 19):
+            c.fill_mask({(x, 5), (x + 2, 3), (x + 1, 4), (x, 3), (x + 2, 5)}, O)
+        return c
     if state == "jump":
         lift = [2, 6][k]
         c.part(m_capsule(10, lift + 2, 5, lift - 3 + 1, 2) | m_capsule(22, lift + 2, 27, lift - 2, 2), darker(col, 0.2), O)
@@ -224,6 +245,116 @@ def frog(state, k):
         c.part(m_disc(x, base, 3), col, O)
         c.fill_mask(m_rect(x, int(base) - 1, x + 1, int(base)), O)
     c.fill_mask(m_rect(11, int(base) - 6, 21, int(base) - 6), darker(col, 0.45))
+    return c
+
+
+def spider(state, k):
+    """A round black spider hanging head down; its legs twitch between the two frames."""
+    c = Canvas(32, 32)
+    col = hexc("3a2a4a")
+    if state == "dead":  # curled up, legs folded
+        c.part(m_disc(16, 16, 6), darker(col, 0.1), O)
+        for s_ in (-1, 1):
+            c.part(m_capsule(16 + s_ * 4, 20, 16 + s_ * 7, 23, 1.0), col, O)
+        c.fill_mask({(13, 15), (15, 13), (14, 14), (13, 13), (15, 15)}, hexc("ff4a3a"))
+        c.fill_mask({(17, 15), (19, 13), (18, 14), (17, 13), (19, 15)}, hexc("ff4a3a"))
+        return c
+    wig = [0, 1.5][k]
+    for s_ in (-1, 1):
+        for i, (ax, ay) in enumerate(((9, 22), (11, 15), (10, 9), (8, 4))):
+            dx = s_ * (ax + (wig if i % 2 == 0 else -wig))
+            c.part(m_polyline([(16 + s_ * 4, 16 + (i - 1.5) * 2), (16 + dx * 0.8, ay + 3), (16 + dx, ay)], 0.9),
+                   darker(col, 0.2), O)
+    body = m_ellipse(16, 18, 6, 7)
+    c.part(body, col, O, lighter(col, 0.35), darker(col, 0.3))
+    c.fill_mask(m_rect(14, 19, 18, 21), hexc("c83a3a"))  # the red mark on its back
+    head = m_disc(16, 10, 4)
+    c.part(head, darker(col, 0.1), O, lighter(col, 0.3), None)
+    for x in (14, 18):
+        c.fill_mask(m_disc(x, 9, 1.1), hexc("ff4a3a"))
+    return c
+
+
+def beetle(state, k):
+    """A round shelled bug on six short legs; hits flash it, dead it lies on its back."""
+    c = Canvas(32, 32)
+    col = hexc("c8a03a")
+    if state == "dead":
+        c.part(m_ellipse(16, 5, 10, 5), darker(col, 0.2), O, col, None)
+        for x in (10, 16, 22):
+            c.part(m_capsule(x, 9, x + 1, 12, 0.8), O, O)
+        return c
+    for i, x in enumerate((9, 15, 21)):
+        lift = 1 if (i + k) % 2 == 0 else 0
+        c.part(m_capsule(x, 4, x - 2, 0 + lift, 0.9), darker(col, 0.5), O)
+    body = m_ellipse(15, 8, 10, 6) - m_rect(0, -4, 31, 2)
+    c.part(body, col, O, lighter(col, 0.3), darker(col, 0.3))
+    c.fill_mask(m_rect(15, 4, 15, 13), darker(col, 0.4))
+    for (x, y) in ((10, 9), (19, 10), (12, 6)):
+        c.fill_mask(m_disc(x, y, 1.3), darker(col, 0.45))
+    c.part(m_disc(26, 6, 3.5), hexc("3a3a4a"), O)
+    c.fill_mask(m_disc(27, 7, 1.0), WHITE)
+    c.fill_mask(m_polyline([(27, 9), (30, 13)], 0.5) | m_polyline([(25, 9), (26, 13)], 0.5), O)
+    if state == "hit":
+        for p in body:
+            if (p[0] + p[1]) % 2 == 0:
+                c.put(p[0], p[1], WHITE)
+    return c
+
+
+def wasp(state, k):
+    """A striped wasp with a sting, wings a blur above it."""
+    c = Canvas(32, 32)
+    yellow = hexc("f0c83a")
+    if state == "dead":
+        c.part(m_ellipse(16, 5, 9, 4), yellow, O)
+        for x in (13, 17, 21):
+            c.fill_mask(m_rect(x, 2, x + 1, 8), hexc("2a2a2a"))
+        return c
+    wing = [6, 2][k]
+    c.part(m_ellipse(13, 20 + wing * 0.5, 5, 3 + wing * 0.3) | m_ellipse(18, 21 + wing * 0.5, 4, 3), hexc("d8f0ff"),
+           hexc("6a8aa0"))
+    body = m_ellipse(14, 15, 8, 5)
+    c.part(body, yellow, O, lighter(yellow, 0.3), darker(yellow, 0.3))
+    for x in (9, 13, 17):
+        c.fill_mask(m_rect(x, 10, x + 1, 20) & body, hexc("2a2a2a"))
+    c.part(m_poly([(5, 15), (1, 13), (6, 13)]), hexc("2a2a2a"), O)  # the sting, behind
+    c.part(m_disc(24, 16, 4), hexc("2a2a2a"), O)
+    c.fill_mask(m_disc(25, 17, 1.4), hexc("ff4a3a"))
+    return c
+
+
+def summoner(state, k):
+    """A masked shaman in a long robe with a staff that glows when it calls."""
+    c = Canvas(32, 32)
+    robe = hexc("8a3a8a")
+    if state == "dead":
+        return dead_flat(c, robe)
+    ph = k * math.pi / 2
+    bob = abs(math.sin(ph)) * 1.0 if state == "walk" else 0
+    raise_ = [0, 5, 8][k] if state == "call" else 0
+    staff_top = (24, 22 + bob + raise_)
+    c.part(m_capsule(24, 1, staff_top[0], staff_top[1], 0.9), hexc("8a6a3a"), O)
+    glow = state == "call" and k > 0
+    c.part(m_disc(staff_top[0], staff_top[1] + 1, 2.6 if glow else 1.8), hexc("7af0c8") if glow else hexc("4a8a7a"), O,
+           WHITE if glow else None, None)
+    body = m_poly([(7, 1), (21, 1), (18, 17 + bob), (10, 17 + bob)])
+    c.part(body, robe, O, lighter(robe, 0.3), darker(robe, 0.3))
+    mask = m_ellipse(14, 21 + bob, 5, 5.5)
+    c.part(mask, hexc("e8dcc0"), O, WHITE, hexc("b8a888"))
+    c.fill_mask({(15, 22 + int(bob)), (18, 22 + int(bob))}, hexc("ff4a3a"))
+    c.fill_mask(m_rect(14, 18 + int(bob), 18, 18 + int(bob)), O)
+    c.part(m_poly([(9, 24 + bob), (14, 31 + bob), (19, 24 + bob)]), darker(robe, 0.2), O)  # hood point
+    if state == "hit":
+        for p in body:
+            if (p[0] + p[1]) % 2 == 0:
+                c.put(p[0], p[1], WHITE)
+    return c
+
+
+def thread(state, k):
+    c = Canvas(2, 8)
+    c.fill_mask(m_rect(0, 0, 1, 7), hexc("e8e8f0"))
     return c
 
 
@@ -454,14 +585,21 @@ KINDS = [
     ("shooter", shooter, [("walk", 4, 8, True), ("shoot", 2, 8, False), ("hit", 1, 8, False), ("dead", 1, 8, False)], (0.5, 0.0)),
     ("turret", turret, [("idle", 2, 3, True), ("fire", 2, 8, False), ("hit", 1, 8, False), ("dead", 1, 8, False)], (0.5, 0.0)),
     ("bomber", bomber, [("walk", 4, 8, True), ("blink", 2, 8, True), ("hit", 1, 8, False)], (0.5, 0.0)),
-    ("thrower", thrower, [("walk", 4, 8, True), ("throw", 3, 10, False), ("hit", 1, 8, False)], (0.5, 0.0)),
+    ("thrower", thrower, [("walk", 4, 8, True), ("throw", 3, 10, False), ("hit", 1, 8, False), ("dead", 1, 8, False)],
+     (0.5, 0.0)),
     ("bird", bird, [("fly", 4, 12, True), ("spit", 2, 8, False), ("hit", 1, 8, False), ("dead", 1, 8, False)], (0.5, 0.5)),
-    ("snail", snail, [("crawl", 2, 4, True), ("hide", 1, 4, False), ("hit", 1, 8, False), ("dead", 1, 8, False)], (0.5, 0.0)),
+    ("snail", snail, [("crawl", 2, 4, True), ("hide", 1, 4, False), ("hit", 1, 8, False), ("dead", 1, 8, False),
+                      ("shake", 2, 10, True)], (0.5, 0.0)),
     ("fish", fish, [("swim", 2, 6, True)], (0.5, 0.5)),
-    ("frog", frog, [("idle", 2, 4, True), ("jump", 2, 8, False)], (0.5, 0.0)),
+    ("frog", frog, [("idle", 2, 4, True), ("jump", 2, 8, False), ("dead", 1, 8, False)], (0.5, 0.0)),
     ("hider", hider, [("hidden", 1, 4, False), ("peek", 1, 4, False), ("throw", 2, 8, False)], (0.5, 0.0)),
     ("flame", flame, [("fire", 4, 12, True), ("off", 1, 4, False)], (0.5, 0.0)),
     ("cannon", cannon, [("idle", 1, 4, False), ("fire", 2, 10, False)], (0.5, 0.0)),
+    ("spider", spider, [("hang", 2, 6, True), ("dead", 1, 8, False)], (0.5, 0.5)),
+    ("beetle", beetle, [("walk", 2, 6, True), ("hit", 1, 8, False), ("dead", 1, 8, False)], (0.5, 0.0)),
+    ("wasp", wasp, [("fly", 2, 16, True), ("dead", 1, 8, False)], (0.5, 0.5)),
+    ("summoner", summoner, [("walk", 4, 8, True), ("call", 3, 6, False), ("hit", 1, 8, False), ("dead", 1, 8, False)],
+     (0.5, 0.0)),
 ]
 
 
@@ -477,6 +615,7 @@ def main():
                                            for k in range(cnt)], fps, loop)
     a.add("warning_0", warning("", 0), (0.5, 0.0))
     a.add("parachute_0", parachute("", 0), (0.5, 0.0))
+    a.add("thread_0", thread("", 0), (0.5, 0.5))
     for kind, cnt in (("stone", 1), ("arrow", 1), ("bomb", 2), ("fireball", 2), ("spread", 1)):
         names = [a.add("%s_%d" % (kind, k), projectile(kind, k), (0.5, 0.5)) for k in range(cnt)]
         if cnt > 1:

@@ -141,15 +141,156 @@ PREFABS = {
 }
 
 
+def patrol(kind, **fields):
+    """The fields every small patrolling kind shares: hurt and death effects, sounds and a drop."""
+    out = {"type": kind, "HurtEffect": P("fx/HitSpark"), "DestroyEffect": P("combat/ExplosionFx"),
+           "hurtSound": SFX + "enemy_hit.wav", "deadSound": SFX + "enemy_death.wav", "dieBehavior": "FALLOUT",
+           "shootableLayer": ["Player", "Ground"]}
+    out.update(fields)
+    return out
+
+
+# The patrolling kinds walk left first and face by their horizontal scale: our art looks right, so
+# they start mirrored.
+LEFT = {"scale": [-1, 1, 1]}
+
+PREFABS.update({
+    # A beetle that patrols a ledge and turns at its ends; two hits, or one stomp and a hit.
+    "Beetle": dict(enemy("Beetle", body("beetle_walk_0", "enemy_beetle", (0.8, 0.5)) + [
+        contact(15, stomp=True, head_damage=10),
+        patrol("MonsterSimpleAI", moveSpeed=1.5, maxHitToKill=2, hitEventName="hit", deadEventName="die"),
+        drop(0.4),
+    ], [point("Head", (0, 0.45))]), transform=LEFT),
+
+    # A snail that hides in its shell after a hit and comes out whole three seconds later unless it
+    # is hit again in there.
+    "ShellSnail": dict(enemy("ShellSnail", body("snail_crawl_0", "enemy_shell_snail", (0.9, 0.7)) + [
+        contact(15, stomp=True, head_damage=10),
+        patrol("MonsterSnail", moveSpeed=0.8, maxHitToKill=2, timeBackToAlive=3),
+        drop(0.5),
+    ], [point("Head", (0, 0.6))]), transform=LEFT),
+
+    # A bird that hovers where it is placed until the hero enters the zone below it, then flies at him.
+    "Bird": dict(enemy("Bird", [
+        {"type": "SpriteRenderer", "sprite": "sprites/enemies#bird_fly_0", "sortingLayerName": "Enemy",
+         "color": [0.55, 0.75, 1.0, 1.0]},
+        {"type": "Animator", "controller": "anim/enemy_bird.controller.json"},
+        {"type": "BoxCollider", "size": [0.8, 0.6], "isTrigger": True},
+        {"type": "Controller2D", "collisionMask": ["Ground", "Platform"], "horizontalRayCount": 3,
+         "verticalRayCount": 3},
+        contact(20),
+        patrol("BirdAI", gravity=0, moveSpeed=0, ignoreCheckGroundAhead=True, chaseSpeed=3, offsetPlayerY=0.5,
+               hitEventName="hit", deadEventName="die"),
+        drop(0.5),
+    ], [{"name": "ChaseZone", "layer": "Trigger", "transform": {"position": [0, -2.5, 0]},
+         "components": [{"type": "BoxCollider", "size": [9, 6], "isTrigger": True},
+                        {"type": "BirdDetectPlayerHelper", "bird": ".."}]}]), transform=LEFT),
+
+    # A frog that hops about, turning back at walls; stomp it or cut it down.
+    "Frog": enemy("Frog", body("frog_idle_0", "enemy_frog", (0.8, 0.6)) + [
+        contact(20, stomp=True, head_damage=100),
+        {"type": "EnemyJumping", "health": 30, "hitBehavior": "NONE", "gravity": 30, "jumpForce": [3, 9],
+         "waitMin": 1, "waitMax": 2, "jumpSound": SFX + "frog_jump.wav", "dieFX": P("combat/SmokeFx"),
+         "hitFX": P("fx/HitSpark"), "soundHit": [SFX + "enemy_hit.wav"], "soundDie": [SFX + "enemy_death.wav"],
+         "healthBarOffset": [0, 1.0]},
+        drop(0.5),
+    ], [point("Head", (0, 0.5))]),
+
+    # A wasp that sweeps three units either way of where it is placed, bobbing a unit up and down.
+    "Wasp": enemy("Wasp", [
+        {"type": "SpriteRenderer", "sprite": "sprites/enemies#wasp_fly_0", "sortingLayerName": "Enemy"},
+        {"type": "Animator", "controller": "anim/enemy_wasp.controller.json"},
+        {"type": "BoxCollider", "size": [0.8, 0.5], "isTrigger": True},
+        {"type": "Controller2D", "collisionMask": ["Ground", "Platform"]},
+        {"type": "SimpleFlyingEnemy", "dieBehavior": "FALLOUT", "minX": 3, "maxX": 3, "minY": 1, "maxY": 1,
+         "speedX": 2.5, "speedY": 1.5, "health": 30, "makeDamage": 20, "rateDamage": 0.5,
+         "DestroyEffect": P("combat/ExplosionFx"), "soundHit": SFX + "enemy_hit.wav",
+         "soundDead": SFX + "enemy_death.wav", "healthBarOffset": [0, 0.8]},
+        drop(0.5),
+    ], []),
+
+    # A spider hanging where it is placed; it drops 3.5 units on its thread when the hero walks
+    # below it and climbs back.
+    "Spider": enemy("Spider", [
+        {"type": "SpriteRenderer", "sprite": "sprites/enemies#spider_hang_0", "sortingLayerName": "Enemy"},
+        {"type": "Animator", "controller": "anim/enemy_spider.controller.json"},
+        {"type": "BoxCollider", "size": [0.7, 0.7], "isTrigger": True},
+        {"type": "LineRenderer", "sprite": "sprites/enemies#thread_0", "startWidth": 0.06, "endWidth": 0.06,
+         "startColor": [0.9, 0.9, 0.95, 0.9], "endColor": [0.9, 0.9, 0.95, 0.9], "sortingLayerName": "Enemy",
+         "sortingOrder": -1},
+        {"type": "CheckTargetHelper", "checkTargetType": "Box", "targetLayer": ["Player"], "size": [2.5, 5],
+         "boxOffset": [0, -2.5]},
+        contact(20),
+        {"type": "EnemySpider", "attackType": "DetectPlayer", "speedDown": 5, "speedUp": 2, "waitAtBottom": 1,
+         "waitAtTop": 0.5, "health": 30, "localDownPoint": [0, -3.5], "DestroyEffect": P("fx/HitSpark"),
+         "soundAttack": SFX + "spider_drop.wav", "soundHit": SFX + "enemy_hit.wav",
+         "soundDie": SFX + "enemy_death.wav", "healthBarOffset": [0, 0.7]},
+        drop(0.4),
+    ], []),
+
+    # A bomber: once it sees the hero it walks up to him, blinks and beeps for a second within 1.5
+    # units and goes off as a mine.
+    "Bomber": enemy("Bomber", body("bomber_walk_0", "enemy_bomber", (0.7, 0.9)) + [
+        probe(detectDistance=6, width=2, numberLineCheck=4),
+        {"type": "ShakingHelper"},
+        contact(10),
+        {"type": "EnemyBomberAttack", "targetPlayer": ["Player"], "checkPoint": "Eye", "checkRadius": 1.5,
+         "enemyBomb": P("combat/BomberMine"), "damageMax": 50, "damageRadius": 2.5, "delayBlowUp": 1,
+         "soundActiveBomb": SFX + "bomb_beep.wav"},
+        smart(attackType="BOMBER", health=40, walkSpeed=1.2, runSpeed=2.5, detectPlayerAct="RunAndCheckAttack",
+              delayAttackWhenDetectPlayer=0.4, patrolLimitLeft=2, patrolLimitRight=2, dismissPlayerDistance=10),
+        drop(0.6),
+    ], children((0.3, 0.5))),
+
+    # A thrower that lobs bombs at the hero within five units.
+    "Thrower": enemy("Thrower", body("thrower_walk_0", "enemy_thrower", (0.7, 0.9)) + [
+        probe(detectDistance=7, width=2.5, numberLineCheck=5),
+        {"type": "ShakingHelper"},
+        contact(15),
+        {"type": "EnemyThrowAttack", "throwAction": "WaitPlayerInRange", "angleThrow": 60, "throwForce": 300,
+         "addTorque": 100, "throwRate": 2.5, "throwPosition": "ThrowPoint", "_Grenade": P("combat/Grenade"),
+         "delayWhenContactGround": 0.5, "makeDamage": 30, "radius": 1.5, "targetPlayer": ["Player"],
+         "checkPoint": "Eye", "radiusDetectPlayer": 5},
+        smart(attackType="THROW", health=50, walkSpeed=1.0, runSpeed=1.0, delayAttackWhenDetectPlayer=0.6,
+              patrolLimitLeft=2, patrolLimitRight=2, dismissPlayerDistance=10),
+        drop(0.6),
+    ], children((0.3, 0.5), extra=[point("ThrowPoint", (0.3, 1.0))])),
+
+    # A summoner that calls up to two beetles onto the ground ahead of it.
+    "Summoner": enemy("Summoner", body("summoner_walk_0", "enemy_summoner", (0.7, 0.95)) + [
+        probe(detectDistance=7, width=2.5, numberLineCheck=5),
+        {"type": "ShakingHelper"},
+        contact(15),
+        {"type": "EnemyCallMinion", "minion": P("enemies/Beetle"), "layerAsGround": ["Ground", "Platform"],
+         "delayCallMin": 4, "delayCallMax": 7, "distanceMin": 1, "distanceMax": 2.5, "numberMinionMax": 2},
+        smart(attackType="CALLMINION", health=70, walkSpeed=0.8, runSpeed=0.8, delayAttackWhenDetectPlayer=0.6,
+              patrolLimitLeft=2, patrolLimitRight=2, dismissPlayerDistance=11),
+        drop(0.8),
+    ], children((0.3, 0.55))),
+})
+
+
 # Our sprites face right; these start turned about the vertical axis, facing left.
-for base in ("Turret", "Shooter"):
+for base in ("Turret", "Shooter", "Bomber", "Thrower", "Summoner"):
     doc = json.loads(json.dumps(PREFABS[base]))
     doc["name"] = base + "Left"
     doc["transform"] = {"rotation": [0, 180, 0]}
     PREFABS[base + "Left"] = doc
 
 
+# The mine a bomber leaves behind: it goes off the moment it is made.
+BOMBER_MINE = {"name": "BomberMine", "layer": "Enemy", "components": [
+    {"type": "SpriteRenderer", "sprite": "sprites/enemies#bomb_0", "sortingLayerName": "Enemy"},
+    {"type": "Miner", "imageOn": "sprites/enemies#bomb_1", "imageOff": "sprites/enemies#bomb_0",
+     "ExplosionFX": [P("combat/ExplosionFx"), P("combat/SmokeFx")], "soundDestroy": SFX + "mine_burst.wav",
+     "targetLayer": ["Player"], "damageFromCenter": 50, "radius": 2.5, "checkRadius": 1.2},
+]}
+
+
 def main():
+    with open(os.path.join(HERE, "..", "assets", "prefabs", "combat", "BomberMine.prefab.json"), "w") as f:
+        json.dump(BOMBER_MINE, f, indent=1)
+        f.write("\n")
     os.makedirs(OUT, exist_ok=True)
     for name, doc in PREFABS.items():
         path = os.path.join(OUT, name + ".prefab.json")

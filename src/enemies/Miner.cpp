@@ -40,8 +40,7 @@ void Miner::DeclareFields(engine::Fields<Miner>& f) {
 }
 
 void Miner::DeclareMethods(engine::Methods<Miner>& m) {
-  m("CheckTarget", &Miner::CheckTarget);
-  m("BlowUp", &Miner::BlowUp);
+  m("CheckPlayer", &Miner::CheckPlayer);
 }
 
 void Miner::OnCreate() {
@@ -53,31 +52,12 @@ void Miner::OnEnable() {
     BlowUp();
     return;
   }
-  if (autoCheckPlayer) CallRepeating("CheckTarget", kCheckPeriod, kCheckPeriod);
-  if (blinking && imageOn && imageOff) StartRoutine(Blink());
+  if (autoCheckPlayer) CallRepeating("CheckPlayer", 0.1f, 0.1f);
+  if (blinking && sprite && (imageOn || imageOff)) StartRoutine(Blink());
 }
 
 void Miner::OnDisable() {
-  CancelCalls("CheckTarget");
-}
-
-engine::Routine Miner::Blink() {
-  for (;;) {
-    isImageOn = !isImageOn;
-    if (engine::SpriteRenderer* s = sprite.get()) s->sprite = isImageOn ? imageOn : imageOff;
-    co_await engine::WaitSeconds(isImageOn ? delayOff : delayOn);
-  }
-}
-
-void Miner::CheckTarget() {
-  if (exploded_) return;
-  // A mine on a layer it watches does not see itself.
-  engine::Physics::OverlapCircleAll(vec2(transform().position()), checkRadius, targetLayer, hits_);
-  for (engine::Collider* c : hits_)
-    if (&c->object() != &object()) {
-      BlowUp();
-      return;
-    }
+  CancelCalls("CheckPlayer");
 }
 
 void Miner::Init(bool blowUpImmediately, int damageMax, float damageRadius) {
@@ -87,38 +67,62 @@ void Miner::Init(bool blowUpImmediately, int damageMax, float damageRadius) {
   if (blowUpImmediately) BlowUp();
 }
 
+void Miner::CheckPlayer() {
+  if (exploded_) return;
+  engine::Physics::OverlapCircleAll(vec2(transform().position()), checkRadius, targetLayer, hits_);
+  // The mine's own body may lie on a target layer: it does not set itself off.
+  for (engine::Collider* c : hits_)
+    if (&c->object() != &object() && !c->object().transform().IsChildOf(transform())) {
+      BlowUp();
+      return;
+    }
+}
+
+engine::Routine Miner::Blink() {
+  for (;;) {
+    isImageOn = true;
+    if (engine::SpriteRenderer* s = sprite.get()) s->sprite = imageOn;
+    co_await engine::WaitSeconds(delayOff);
+    isImageOn = false;
+    if (engine::SpriteRenderer* s = sprite.get()) s->sprite = imageOff;
+    co_await engine::WaitSeconds(delayOn);
+  }
+}
+
 void Miner::TakeDamage(int32_t, vec2, engine::SceneObject* instigator, vec3) {
   if (instigator == &object()) return;
   BlowUp();
 }
 
 void Miner::BlowUp() {
-  // Marked first: a neighbour set off by this blast hits back, and finds a spent mine.
-  if (exploded_) return;
+  // Marked first: a neighbour this blast sets off hits this mine back and finds it spent.
+  if (exploded_ || IsDestroyed() || object().IsDestroyed()) return;
   exploded_ = true;
-  CancelCalls();
+  CancelCalls("CheckPlayer");
   StopAllRoutines();
   const vec3 at = transform().position();
   for (auto& fx : ExplosionFX) PlacePooled(fx, at);
   if (playEarthQuake) engine::ScreenShake::Shake(_eqTime, _eqSpeed, _eqSize);
   if (canMakeDamage) {
     engine::Physics::OverlapCircleAll(vec2(at), std::max(radius, 0.0f), targetLayer, hits_);
-    // One blast per object, however many colliders of it are in reach.
-    std::vector<std::pair<engine::Ref<engine::SceneObject>, vec2>> targets;
+    // One hit per object, however many colliders it has in reach; the list is kept by reference
+    // since a hit may remove what it hits.
+    std::vector<engine::Ref<engine::SceneObject>> targets;
     for (engine::Collider* c : hits_) {
       engine::SceneObject* o = &c->object();
       if (o == &object()) continue;
-      if (std::any_of(targets.begin(), targets.end(), [o](auto& t) { return t.first.get() == o; })) continue;
-      targets.emplace_back(o, c->bounds().center());
+      if (std::find_if(targets.begin(), targets.end(), [o](auto& r) { return r.get() == o; }) !=
+          targets.end())
+        continue;
+      targets.emplace_back(o);
     }
-    for (auto& [ref, point] : targets) {
-      engine::SceneObject* o = ref.get();
+    for (auto& r : targets) {
+      engine::SceneObject* o = r.get();
       if (!o || o->IsDestroyed()) continue;
       if (canFreezeEnemy)
         if (ICanFreeze* f = o->Get<ICanFreeze>()) f->Freeze(&object());
-      if (!ref) continue;
       if (ICanTakeDamage* d = o->Get<ICanTakeDamage>())
-        d->TakeDamage(damageFromCenter, vec2(0.0f), &object(), vec3(point, 0.0f));
+        d->TakeDamage(damageFromCenter, vec2(0.0f), &object(), o->transform().position());
     }
   }
   SoundManager::PlaySfx(soundDestroy);

@@ -1,10 +1,9 @@
 #pragma once
-// A mine. It blinks between its two pictures, may watch for anything of targetLayer coming within
-// checkRadius, and blows up when told to, when something hurts it or at once when it was made to:
-// explosion effects from the pool, a camera shake, everything of targetLayer within radius takes
-// the full damageFromCenter (frozen first when it freezes), the blast sounds and the mine is gone.
-// A mine goes off once: two mines in each other's reach set each other off and stop there.
-#include <memory>
+// A mine. It blinks between two pictures, can watch a small circle for anything of its target
+// layers, and blows up when that comes near, when hit or when told to at once: pooled explosion
+// effects, a camera shake, the full damage to everything of its target layers within its radius
+// (frozen first when it freezes), its sound, and it is gone. A mine blows up once, so two mines in
+// reach of each other set each other off without going round in circles.
 #include <vector>
 
 #include "core/ICanTakeDamage.h"
@@ -17,6 +16,7 @@
 
 namespace engine {
 class Collider;
+class SceneObject;
 class SpriteRenderer;
 struct Sprite;
 }  // namespace engine
@@ -25,16 +25,13 @@ namespace game {
 
 class Miner : public engine::Component, public ICanTakeDamage {
  public:
-  // Seconds between two looks for a target while it watches.
-  static constexpr float kCheckPeriod = 0.1f;
-
   bool blowUpOnStart = false;
-  engine::Ref<engine::SpriteRenderer> sprite;  // its own when not set
+  engine::Ref<engine::SpriteRenderer> sprite;
   bool blinking = true;
   std::shared_ptr<engine::Sprite> imageOn;
   std::shared_ptr<engine::Sprite> imageOff;
-  float delayOn = 0.8f;   // how long the off picture shows
-  float delayOff = 0.2f;  // how long the on picture shows
+  float delayOn = 0.8f;   // how long the off-picture stays
+  float delayOff = 0.2f;  // how long the on-picture stays
   std::vector<engine::Ref<engine::SceneObject>> ExplosionFX;
   Clip soundDestroy;
   bool autoCheckPlayer = false;
@@ -61,10 +58,10 @@ class Miner : public engine::Component, public ICanTakeDamage {
   void TakeDamage(int32_t damage, engine::vec2 force, engine::SceneObject* instigator,
                   engine::vec3 hitPoint) override;
   void BlowUp();
-  void CheckTarget();
   bool exploded() const { return exploded_; }
 
  private:
+  void CheckPlayer();
   engine::Routine Blink();
   bool exploded_ = false;
   std::vector<engine::Collider*> hits_;

@@ -66,7 +66,9 @@ ArcSearchResult SmartProjectileAttack::SearchArc(const ArcSearchInput& in) {
   if (!(in.gravity * in.gravityScale < 0.0f) || !(in.stepCheck > 0.0f) || !(in.physicsStep > 0.0f)) return r;
   float angle, f;
   if (in.type == ShootingType::FixedAngle) {
-    angle = in.fixedAngle;
+    // The fixed angle is measured from the side the target is on: a target on the left is shot at
+    // mirrored, not lobbed away from.
+    angle = in.targetRight ? in.fixedAngle : 180.0f - in.fixedAngle;
     f = 1.0f;
   } else {
     vec2 d = in.target - in.start;

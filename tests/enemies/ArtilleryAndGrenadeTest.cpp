@@ -129,6 +129,8 @@ TEST(ArcSearch, FindsTheArcThatStopsComingCloser) {
        std::sqrt(5.0f * g) + 0.5f, 0.0f, 0.5f},
       {"fixed angle, far right", Arc(ShootingType::FixedAngle, {20.0f, 0.0f}, true), 45.0f,
        std::sqrt(20.0f * g) + 0.5f, 0.0f, 0.5f},
+      {"fixed angle, left: mirrored", Arc(ShootingType::FixedAngle, {-5.0f, 0.0f}, false), 135.0f,
+       std::sqrt(5.0f * g) + 0.5f, 0.0f, 0.5f},
       // Fixed force 10: the angle climbs from the line to the target past the low solution.
       {"fixed force, right", Arc(ShootingType::FixedForce, {5.0f, 0.0f}, true, 10.0f),
        0.5f * std::asin(5.0f * g / 100.0f) * 180.0f / static_cast<float>(M_PI) + 1.0f, 10.0f, 1.0f, 0.0f},

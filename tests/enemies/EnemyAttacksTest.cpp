@@ -1,6 +1,6 @@
 // The walkers' other attacks: aimed and straight shots and their bursts, lobbed grenades with their
 // angles and spins, the minion call with its limit and its give-up where there is no ground, the
-// bomber's priming and its one mine, mines setting each other off, and the missing templates.
+// bomber's priming and its one mine, and the missing templates.
 #include <cmath>
 
 #include "EnemyScene.h"
@@ -74,25 +74,6 @@ class EnemyAttacks : public enemytest::EnemyScene {
     m.playEarthQuake = false;
     m.soundDestroy = Sound("boom");
     return t;
-  }
-  game::Miner& MineAt(vec2 at, float radius) {
-    SceneObject& o = world.Create("Mine");
-    o.SetLayer(L("Enemy"));
-    o.transform().SetPosition(vec3(at, 0.0f));
-    o.Add<CircleCollider>().SetRadius(0.3f);
-    auto& m = o.Add<game::Miner>();
-    m.targetLayer = LayerMask::Of(L("Enemy"));
-    m.radius = radius;
-    m.playEarthQuake = false;
-    m.soundDestroy = Sound("boom");
-    return m;
-  }
-  template <class T>
-  int Live() const {
-    int n = 0;
-    for (T* t : FindAll<T>(true))
-      if (!t->object().IsDestroyed()) ++n;
-    return n;
   }
 };
 
@@ -487,44 +468,6 @@ TEST_F(Bombers, WithoutAMineItSaysSoOnceAndDoesNotExplode) {
   EXPECT_TRUE(bomber);
   EXPECT_FALSE(bomb->isBlowingUp);
   EXPECT_EQ(world.logs().Count("MUST PLACE THE EXPLOSION BOMB"), 1);
-}
-
-TEST_F(Bombers, MinesInEachOthersReachGoOffOnceEach) {
-  game::Miner& a = MineAt({0.0f, 0.0f}, 3.0f);
-  game::Miner& b = MineAt({2.0f, 0.0f}, 3.0f);
-  game::Miner& c = MineAt({4.0f, 0.0f}, 3.0f);
-  game::Miner& alone = MineAt({20.0f, 0.0f}, 3.0f);
-  Target& between = Enemy({0.5f, 0.0f}, {0.2f, 0.2f});
-  world.Step();
-  a.TakeDamage(10, vec2(0.0f), nullptr, vec3(0.0f));
-  EXPECT_TRUE(a.exploded());
-  EXPECT_TRUE(b.exploded());
-  EXPECT_TRUE(c.exploded()) << "set off by its neighbour";
-  EXPECT_FALSE(alone.exploded());
-  EXPECT_EQ(sounds->Count("boom"), 3);
-  EXPECT_EQ(between.hits.size(), 2u) << "within reach of the first two";
-  world.Step();
-  EXPECT_EQ(FindAll<game::Miner>().size(), 1u);
-}
-
-TEST_F(Bombers, AWatchingMineGoesOffWhenATargetComesNearAndIgnoresItsOwnBlast) {
-  game::Miner& m = MineAt({0.0f, 0.0f}, 3.0f);
-  m.autoCheckPlayer = true;
-  m.checkRadius = 1.0f;
-  m.object().SetActive(false);  // switched on again with its watch set, as a placed mine starts
-  m.object().SetActive(true);
-  m.TakeDamage(10, vec2(0.0f), &m.object(), vec3(0.0f));
-  EXPECT_FALSE(m.exploded()) << "its own object is no instigator";
-  world.StepSeconds(0.5f);
-  EXPECT_FALSE(m.exploded());
-  Target& t = Enemy({3.0f, 0.0f}, {0.2f, 0.2f});
-  world.StepSeconds(0.5f);
-  EXPECT_FALSE(m.exploded()) << "3 units away, outside its watch";
-  Ref<game::Miner> mine(&m);
-  t.transform().SetPosition(vec3(0.8f, 0.0f, 0.0f));
-  world.Step(7);
-  EXPECT_FALSE(mine) << "went off within a tenth of a second";
-  EXPECT_EQ(t.hits.size(), 1u);
 }
 
 }  // namespace

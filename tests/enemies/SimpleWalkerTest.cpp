@@ -1,8 +1,10 @@
 // The simple walker and the turret: its weapons and their rate, its own health and stun, blocks
 // that crush it, its spawns, its grenades thrown along its facing and the ways it dies.
 #include "EnemyScene.h"
+#include "enemies/ArrowProjectile.h"
 #include "enemies/EnemyGrounded.h"
 #include "enemies/SimpleProjectile.h"
+#include "enemies/SmartProjectileAttack.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -228,6 +230,55 @@ TEST_F(SimpleWalker, AMissingProjectileOrGrenadeIsSaidOnce) {
   }
   EXPECT_EQ(world.logs().Count("Gunner shoots without a projectile template"), 1);
   EXPECT_EQ(world.logs().Count("Gunner throws without a grenade template"), 1);
+}
+
+}  // namespace
+}  // namespace simplewalker
+
+namespace simplewalker {
+namespace {
+
+TEST_F(SimpleWalker, ArtilleryWalkerFiresItsCannonAtTheHeroItSeesAtTheCannonsRate) {
+  Floor();
+  HeroAt({-4.0f, 0.0f});
+  SceneObject& ball = world.runtime().CreateTemplate("Cannonball");
+  ball.Add<RigidBody>();
+  ball.Add<game::ArrowProjectile>();
+  EnemyGrounded& e = Grounded({0.0f, 0.0f}, WeaponsType::FireProjectileObj, 0.0f);
+  e.transform().SetRotation(math::Euler(0.0f, 180.0f, 0.0f));  // facing the hero
+  e.attackRate = 0.2f;  // the walker's own first wait; the cannon keeps its rate
+  auto& cannon = e.object().Add<game::SmartProjectileAttack>();
+  cannon.arrow = &ball;
+  cannon.shootingTarget = game::ShootingTarget::DetectedTarget;
+  cannon.shootRate = 1.5f;
+  auto balls = [&] {
+    int n = 0;
+    for (auto* a : FindAll<game::ArrowProjectile>())
+      if (!a->object().IsDestroyed()) ++n;
+    return n;
+  };
+  world.Step();
+  ASSERT_TRUE(world.StepUntil([&] { return balls() > 0; }, 30)) << "it shoots once its first wait is over";
+  game::ArrowProjectile* first = FindAll<game::ArrowProjectile>()[0];
+  EXPECT_FALSE(cannon.isTargetRight);
+  const float x0 = first->transform().position().x;
+  world.StepSeconds(0.3f);
+  EXPECT_LT(first->transform().position().x, x0) << "towards the hero on its left";
+  world.StepSeconds(0.9f);
+  EXPECT_EQ(balls(), 1) << "reloading";
+  world.StepSeconds(0.6f);
+  EXPECT_EQ(balls(), 2);
+}
+
+TEST_F(SimpleWalker, ArtilleryWalkerWithoutItsCannonSaysSoOnce) {
+  Floor();
+  HeroAt({-4.0f, 0.0f});
+  EnemyGrounded& e = Grounded({0.0f, 0.0f}, WeaponsType::FireProjectileObj, 0.0f);
+  e.transform().SetRotation(math::Euler(0.0f, 180.0f, 0.0f));
+  e.attackRate = 0.2f;
+  world.StepSeconds(2.0f);
+  EXPECT_EQ(world.logs().Count("Grounded fires artillery without its SmartProjectileAttack"), 1);
+  EXPECT_TRUE(FindAll<game::ArrowProjectile>().empty());
 }
 
 }  // namespace
