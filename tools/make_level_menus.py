@@ -169,6 +169,23 @@ def hud():
         ]),
     ])
     pause = button("Pause", "btn_pause", (-46, -46), (64, 64), calls=[(MENU, "Pause", None)], anchor=(1, 1))
+    # The boss's bar takes the top centre, where a boss level shows no scroll slots; it stays
+    # invisible until a boss starts its fight.
+    boss_bar = obj("BossBar", [rect((0, -44), (460, 56), anchor=(0.5, 1), pivot=(0.5, 0.5)),
+                               {"type": "PanelGroup", "alpha": 0, "interactable": False, "blocksTouches": False},
+                               {"type": "BossHealthbar", "healthBar": "Slider", "bossIcon": "Portrait/Icon",
+                                "forceGroundSprite": "Slider/Force", "canvasG": "."}], [
+        obj("Slider", [rect((28, -6), (380, 22)), image("bar_back", sliced=True, raycast=False),
+                       {"type": "Slider", "value": 1, "interactable": False, "fillRect": "Fill"}], [
+            obj("Fill", [rect(stretch=True), image("bar_fill_red", raycast=False)]),
+            obj("Force", [rect((0, -13), (380, 4), anchor=(0, 0.5), pivot=(0, 0.5)),
+                          image("bar_fill_gold", raycast=False)]),
+            obj("Frame", [rect(stretch=True), image("bar_frame", sliced=True, raycast=False)]),
+        ]),
+        obj("Portrait", [rect((-196, 0), (56, 56)), image("ring_back", raycast=False)], [
+            obj("Icon", [rect((0, 0), (46, 46)), image(raycast=False)])]),
+        obj("Name", [rect((28, 16), (380, 22)), text("BOSS", 18, bold=True, color=GOLD)]),
+    ])
     # The heads on the left are this level's lives (grey once used); the lives the player owns
     # (bought in the shop) are a counter of their own among the other stock on the right.
     children = lifes + [
@@ -176,7 +193,7 @@ def hud():
         obj("Score", [rect((-96, -30), (260, 40), anchor=(1, 1), pivot=(1, 0.5)),
                       text("0000000", 32, "MiddleRight", bold=True, color=GOLD)]),
     ] + right_row("Coins", "hud_coin", -70, "0") + right_row("Darts", "hud_dart", -104, "0/6") + \
-        right_row("Lives", "shop_life", -138, "3 Lives", name_text="LiveTxt") + [god, pause]
+        right_row("Lives", "shop_life", -138, "3 Lives", name_text="LiveTxt") + [god, pause, boss_bar]
     gui = {"type": "Menu_GUI", "lifes": ["Life%d" % i for i in range(5)], "scoreText": "Score",
            "bulletText": "Darts", "coinText": "Coins", "liveTxt": "LiveTxt", "scrollGroup": "ScrollGroup"}
     for n in (1, 2, 3):

@@ -33,6 +33,7 @@ void RegisterAllTypes() {
   RegisterControlTypes();
   RegisterCombatTypes();
   RegisterEnemyTypes();
+  RegisterBossTypes();
   RegisterLevelObjectTypes();
   RegisterLevelTypes();
   RegisterTrapTypes();

@@ -11,6 +11,7 @@ void RegisterPlayerTypes();
 void RegisterControlTypes();
 void RegisterCombatTypes();
 void RegisterEnemyTypes();
+void RegisterBossTypes();
 void RegisterLevelObjectTypes();
 void RegisterLevelTypes();
 void RegisterTrapTypes();

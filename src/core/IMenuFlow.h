@@ -13,6 +13,8 @@ class IMenuFlow {
   virtual ~IMenuFlow() = default;
   // Shows the HUD (unless the level hides it) or hides it.
   virtual void TurnGUI(bool turnOn) = 0;
+  // Shows or hides the on-screen controls.
+  virtual void TurnController(bool turnOn) { (void)turnOn; }
   // The pause panel is shown.
   virtual bool IsGamePauseShown() const = 0;
   // Shows the continue offer after 1 s, or hides it at once.

@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen fade: a picture over everything whose panel group's alpha is the fade level.
 // Used to fade to black before a level goes straight to its closing scene.
+#include "core/IScreenFade.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
@@ -10,7 +11,7 @@
 
 namespace game {
 
-class BlackScreenUI : public engine::Component {
+class BlackScreenUI : public engine::Component, public IScreenFade {
  public:
   static engine::Ref<BlackScreenUI> instance;  // set on first frame
 
@@ -26,9 +27,9 @@ class BlackScreenUI : public engine::Component {
 
   // Fades in to black (or `_color`) over `timer` seconds.
   void Show(float timer);
-  void Show(float timer, engine::Color _color);
+  void Show(float timer, engine::Color _color) override;
   // Fades out from full over `timer` seconds.
-  void Hide(float timer);
+  void Hide(float timer) override;
 };
 
 }  // namespace game

@@ -68,7 +68,7 @@ class MenuManager : public engine::Component, public IMenuFlow {
   void RestartGame() override;
   void HomeScene();
   void LoadAsynchronously(std::string name);
-  void TurnController(bool turnOn);
+  void TurnController(bool turnOn) override;
   void TurnGUI(bool turnOn) override;
   void ForceFinishLevel();
   void OpenStoreLink();

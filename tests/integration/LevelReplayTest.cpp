@@ -19,6 +19,7 @@
 #include "core/DefaultValue.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
+#include "enemies/BOSS_1.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/audio/Audio.h"
@@ -96,7 +97,14 @@ class Trail {
     } else {
       std::snprintf(buf, sizeof buf, "no hero, state %s", gm ? GameStateName(gm->State) : "no game manager");
     }
-    return buf;
+    std::string out = buf;
+    // On a boss level the boss's place and health tell how the fight goes.
+    if (game::BOSS_1* boss = engine::FindFirst<game::BOSS_1>(); boss && boss->isPlaying) {
+      engine::vec3 b = boss->transform().position();
+      std::snprintf(buf, sizeof buf, "; boss at (%.2f, %.2f), health %d", b.x, b.y, boss->currentHealth);
+      out += buf;
+    }
+    return out;
   }
 
  private:

@@ -1,0 +1,39 @@
+#include "enemies/BossStartTrigger.h"
+
+#include "enemies/BossManager.h"
+#include "enemies/EnemyPooling.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "player/HeroLookup.h"
+
+namespace game {
+
+void BossStartTrigger::DeclareFields(engine::Fields<BossStartTrigger>& f) {
+  f("boss", &BossStartTrigger::boss);
+  f("delay", &BossStartTrigger::delay);
+}
+
+void BossStartTrigger::DeclareMethods(engine::Methods<BossStartTrigger>& m) {
+  m("StartBoss", &BossStartTrigger::StartBoss);
+}
+
+void BossStartTrigger::OnTriggerEnter(engine::Collider& other) {
+  if (isWorked || !HeroObjectOf(other.object())) return;
+  isWorked = true;
+  if (delay > 0.0f)
+    CallLater("StartBoss", delay);
+  else
+    StartBoss();
+}
+
+void BossStartTrigger::StartBoss() {
+  engine::SceneObject* o = boss.get();
+  BossManager* b = o ? o->GetInChildren<BossManager>(true) : nullptr;
+  if (!b) {
+    ReportMissingOnce(object().name() + " names no boss to start");
+    return;
+  }
+  b->Play();
+}
+
+}  // namespace game
