@@ -99,7 +99,8 @@ TEST_F(BossLevel, WalkingInLooksAtTheBossShutsTheDoorAndStartsTheFight) {
   ASSERT_TRUE(world.StepUntil([&] { return boss->isPlaying; }, 900));
   EXPECT_TRUE(game::BossHealthbar::Instance->Visible());
   EXPECT_FLOAT_EQ(game::BossHealthbar::Instance->maxHealth, static_cast<float>(boss->MaxHealth()));
-  SceneObject* gate = FindByName("Gate");
+  SceneObject* gate = world.runtime().FindByName("Gate", true);
+  ASSERT_NE(gate, nullptr);
   ASSERT_TRUE(world.StepUntil([&] { return gate && gate->activeSelf(); }, 900)) << "the door shuts";
   world.StepSeconds(1.5f);
   EXPECT_TRUE(boss->moving);
@@ -108,8 +109,9 @@ TEST_F(BossLevel, WalkingInLooksAtTheBossShutsTheDoorAndStartsTheFight) {
 TEST_F(BossLevel, EverySpecialAttackRunsToItsEndOnTheShippedOgre) {
   HeroTo(40.0f);
   boss->Play();
-  boss->boss1AttackOrder->StopAllRoutines();  // the test picks the attacks
   world.StepSeconds(1.2f);
+  boss->boss1AttackOrder->StopAllRoutines();  // the test picks the attacks
+  ASSERT_TRUE(world.StepUntil([&] { return !boss->AnyAttackBusy(); }, 600));
   for (Attacks a : {Attacks::Disappear, Attacks::ThrowStone, Attacks::SpeedAttack, Attacks::SuperAttack,
                     Attacks::FallingObjAttack, Attacks::FlyingAttack, Attacks::FlyingThrow,
                     Attacks::FlyingSpreadBullet, Attacks::TornadoAttack, Attacks::Boomerang}) {

@@ -177,7 +177,10 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
   trail.Note(0, "level " + std::to_string(level) + ", " + timelineFile + ", seed " + std::to_string(seed) +
                     ", last input at frame " + std::to_string(lastInput));
   // Frame f of the trail is the state once the timeline's frame f has run.
-  const int64_t limit = lastInput + 1 + kFramesAfterTimeline;
+  // SB_REPLAY_AFTER=N lets a search stop N frames after the timeline's end instead.
+  int64_t after = kFramesAfterTimeline;
+  if (const char* a = std::getenv("SB_REPLAY_AFTER"); a && std::atoi(a) >= 0) after = std::atoi(a);
+  const int64_t limit = lastInput + 1 + after;
   int64_t frame = 0;
   bool finished = false, gameOver = false;
   for (; frame < limit; ++frame) {

@@ -27,7 +27,11 @@ CEILING = G - 10    # the last ceiling row over the arena: 9 rows of room above 
 def level_10():
     L = Level("level_10", 72, H, "forest", seed=10)
     frame(L, "backgrounds/Forest", "#6eaadc")
+    # A boss level: the camera keeps the floor at the foot of the view, so the whole arena up to
+    # its ceiling is in sight.
+    L.props = [q for q in L.props if q["name"] not in ("LevelMapType.levelType", "CameraLimits.down")]
     L.map_prop("LevelMapType.levelType", "BossFight")
+    L.map_prop("CameraLimits.down", 3.0)
     L.map_prop("WorldMusic.music", "audio/music/forest.wav")
     L.ground(1, L.w - 2, G)
     L.put("player/Hero1", 3, G - 1, name="Hero")
