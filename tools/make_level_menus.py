@@ -169,9 +169,9 @@ def hud():
         ]),
     ])
     pause = button("Pause", "btn_pause", (-46, -46), (64, 64), calls=[(MENU, "Pause", None)], anchor=(1, 1))
-    # The boss's bar takes the top centre, where a boss level shows no scroll slots; it stays
-    # invisible until a boss starts its fight.
-    boss_bar = obj("BossBar", [rect((0, -44), (460, 56), anchor=(0.5, 1), pivot=(0.5, 0.5)),
+    # The boss's bar hangs under the scroll slots at the top centre; it stays invisible until a
+    # boss starts its fight.
+    boss_bar = obj("BossBar", [rect((0, -154), (460, 56), anchor=(0.5, 1), pivot=(0.5, 0.5)),
                                {"type": "PanelGroup", "alpha": 0, "interactable": False, "blocksTouches": False},
                                {"type": "BossHealthbar", "healthBar": "Slider", "bossIcon": "Portrait/Icon",
                                 "forceGroundSprite": "Slider/Force", "canvasG": "."}], [

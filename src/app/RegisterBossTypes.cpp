@@ -8,7 +8,6 @@
 #include "enemies/ChasingStone.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
-#include "ui/BossHealthbar.h"
 
 void RegisterBossTypes() {
   using namespace game;
@@ -18,7 +17,6 @@ void RegisterBossTypes() {
   engine::Types::Register<BOSS_1, BossManager>("BOSS_1");
   engine::Types::Register<BossStartTrigger>("BossStartTrigger");
   engine::Types::Register<Boss1AttackOrder>("Boss1AttackOrder");
-  engine::Types::Register<BossHealthbar>("BossHealthbar");
   engine::Types::Register<ChasingStone>("ChasingStone");
   engine::Types::Register<Boss_SuperAttackFlame>("Boss_SuperAttackFlame");
 }

@@ -2,6 +2,7 @@
 #include "app/Registration.h"
 #include "engine/core/TypeInfo.h"
 #include "ui/BlackScreenUI.h"
+#include "ui/BossHealthbar.h"
 #include "ui/FloatingText.h"
 #include "ui/FloatingTextManager.h"
 #include "ui/GodActiveUI.h"
@@ -20,6 +21,7 @@ void RegisterUiTypes() {
   using engine::Types;
   engine::EnumNames<game::WatchVideoType>::Set({"Checkpoint", "Restart", "Next"});
   Types::Register<game::MenuManager>("MenuManager");
+  Types::Register<game::BossHealthbar>("BossHealthbar");
   Types::Register<game::Menu_AskSaveMe>("Menu_AskSaveMe");
   Types::Register<game::Menu_Gameover>("Menu_Gameover");
   Types::Register<game::PanelKeyFocus>("PanelKeyFocus");
