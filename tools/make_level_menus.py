@@ -384,6 +384,10 @@ def main():
             entry["active"] = False
         children.append(entry)
     write("FloatingText", fix(floating_text()))
+    # The conversation and tutorial panels (written by make_story_ui.py) sit under the loading
+    # screen and the black screen.
+    at = next(i for i, c in enumerate(children) if c["name"] == "Loading")
+    children[at:at] = [{"name": "Dialog", "prefab": "ui/DialogPanel"}, {"name": "Tutorial", "prefab": "ui/TutorialPanel"}]
 
     # Child overrides of the same panel are merged into its entry.
     by_name = {c["name"]: c for c in children}

@@ -203,7 +203,8 @@ def level_button(n, x, y):
         rect((x, y), (150, 150)), image(MENU + "map_button"),
         {"type": "Button", "onClick": [call("LoadScene", target=".")]},
         {"type": "Animator", "controller": "anim/ui_level_current.controller.json"},
-        {"type": "MainMenu_Level", "levelNumber": n, "TextLevel": "Number", "imgLock": "Lock", "imgOpen": "Current",
+        # The first level opens with the story comic, which then plays the level.
+        {"type": "MainMenu_Level", "levelNumber": n, "loadSceneManual": n == 1, "TextLevel": "Number", "imgLock": "Lock", "imgOpen": "Current",
          "imgPass": "Passed", "imgSoon": "Soon", "StarGroup": "Stars", "Star1": "Stars/Star1", "Star2": "Stars/Star2",
          "Star3": "Stars/Star3"},
     ], [

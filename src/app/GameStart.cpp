@@ -41,6 +41,7 @@ void RegisterAllTypes() {
   RegisterWaveTypes();
   RegisterMenuTypes();
   RegisterShopTypes();
+  RegisterStoryTypes();
 }
 
 namespace {

@@ -19,3 +19,4 @@ void RegisterServiceTypes();
 void RegisterWaveTypes();
 void RegisterMenuTypes();
 void RegisterShopTypes();
+void RegisterStoryTypes();

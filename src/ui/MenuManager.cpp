@@ -104,6 +104,10 @@ void MenuManager::SetAsyncLoader(AsyncLoader loader) {
   Loader() = std::move(loader);
 }
 
+std::shared_ptr<engine::AsyncSceneLoad> MenuManager::StartSceneLoad(const std::string& name) {
+  return Loader() ? Loader()(name) : engine::SceneManager::Get().LoadSceneAsync(name);
+}
+
 void MenuManager::OnCreate() {
   Instance = this;
 }
@@ -233,7 +237,10 @@ engine::Routine MenuManager::GamefinishCo(float time) {
   if (IAds* ads = engine::FindFirst<IAds>()) ads->ShowNormalAd(GameState::Finish);
   co_await engine::WaitSeconds(0.2f);
   LevelMapType* level = LevelMapType::Instance.get();
-  if (!level || !level->forceLoadScene) {
+  // The game's last level ends with the closing story instead of the finish panel.
+  const bool lastLevel =
+      GlobalValue::levelPlaying > 0 && GlobalValue::levelPlaying == LevelManager::LastLevel();
+  if ((!level || !level->forceLoadScene) && !lastLevel) {
     ShowBanner(true);
     SetShown(GameFinish, true);
     // The flow muted the music at the finish; the finish panel's own music is heard, at the
@@ -244,9 +251,13 @@ engine::Routine MenuManager::GamefinishCo(float time) {
     }
     if (SoundManager* s = SoundManager::Instance.get()) SoundManager::PlayMusic(s->musicFinishPanel, false);
   } else {
+    // Going straight on to a scene still counts the level as finished: the next level opens.
+    if (AnalyticsEvents* a = Analytics()) a->LevelFinishEvent(GlobalValue::levelPlaying, false);
+    CountFinishedLevel();
+    if (GameManager* gm = Flow()) gm->UnlockLevel();
     if (BlackScreenUI* black = BlackScreenUI::instance.get()) black->Show(2.0f);
     co_await engine::WaitSeconds(2.0f);
-    LoadAsynchronously(level->sceneName);
+    LoadAsynchronously(level && level->forceLoadScene ? level->sceneName : std::string(kEndStoryScene));
   }
 }
 
@@ -321,8 +332,7 @@ void MenuManager::LoadAsynchronously(std::string name) {
 }
 
 engine::Routine MenuManager::LoadAsynchronouslyCo(std::string name) {
-  std::shared_ptr<engine::AsyncSceneLoad> op =
-      Loader() ? Loader()(name) : engine::SceneManager::Get().LoadSceneAsync(name);
+  std::shared_ptr<engine::AsyncSceneLoad> op = StartSceneLoad(name);
   while (op && !op->isDone()) {
     if (engine::Slider* s = slider.get()) s->SetValue(LoadProgress(op->progress()));
     if (engine::Text* t = progressText.get()) t->SetText(LoadPercentText(op->progress()));

@@ -85,9 +85,13 @@ class MenuManager : public engine::Component, public IMenuFlow {
   // means the request was handed on and there is no progress to show.
   using AsyncLoader = std::function<std::shared_ptr<engine::AsyncSceneLoad>(const std::string&)>;
   static void SetAsyncLoader(AsyncLoader loader);
+  // Starts that background load (the story comics load their next scene the same way).
+  static std::shared_ptr<engine::AsyncSceneLoad> StartSceneLoad(const std::string& name);
 
   static constexpr const char* kStoreAddress = "https://play.google.com/store/apps/details?id=";
   static constexpr const char* kApplicationId = "com.scrollbound.game";
+  // The story told after the game's last level.
+  static constexpr const char* kEndStoryScene = "story end game";
 
  private:
   engine::Routine StartGameCo(float time);
