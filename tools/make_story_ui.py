@@ -14,13 +14,24 @@ import json
 import os
 
 import make_level_menus as lm
-from make_level_menus import GOLD, WHITE, image, obj, rect, text
+from make_level_menus import obj, rect, text
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "assets")
 STORY = "sprites/story#"
 INK = "#3A2A1A"
 
 HEROES = {1: "portrait_hero1", 2: "portrait_hero2", 3: "portrait_hero3"}
+
+
+def image(sprite=None, color="#FFFFFF", sliced=False, raycast=True, **extra):
+    """An interface picture; `sprite` is a full asset path ("sprites/ui#panel")."""
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+    if sliced:
+        c["type_"] = "Sliced"
+    c.update(extra)
+    return c
 
 # ---- the comics
 
@@ -54,9 +65,9 @@ def comic_scene(name, panels, prefix, next_scene):
         obj("Text", [rect((0, 0), (940, 110)), dict(text("", 30, color=INK, bold=True), wrap=True),
                      {"type": "TextTyper", "letterPause": 0.03}]),
     ])
-    skip = obj("Skip", [rect((-90, -44), (150, 56), anchor=(1, 1)), image("sprites/ui#button_normal", sliced=True),
+    skip = obj("Skip", [rect((-72, -40), (124, 50), anchor=(1, 1)), image("sprites/ui#button_normal", sliced=True),
                         {"type": "Button", "onClick": [{"target": "../..", "method": "Skip"}]}], [
-        obj("Label", [rect((0, 0), (140, 44)), text("SKIP", 26, bold=True)]),
+        obj("Label", [rect((0, 0), (116, 40)), text("SKIP", 24, bold=True)]),
     ])
     comic = {"type": "StoryComic", "textTyper": "Comic/Caption/Text", "textObj": "Comic/Caption", "delay": 1.0,
              "nextSceneName": next_scene, "LoadingObj": "Comic/Loading", "backgroundMusic": "audio/music/story.wav",

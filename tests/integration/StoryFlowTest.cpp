@@ -163,7 +163,9 @@ TEST_F(Story, TheFirstLevelButtonOpensTheOpeningComicAndTheOthersTheirLevels) {
   for (game::MainMenu_Level* b : menu->GetAllInChildren<game::MainMenu_Level>(true)) {
     ++buttons;
     EXPECT_EQ(b->loadSceneManual, b->levelNumber == 1) << b->levelNumber;
-    if (b->levelNumber == 1) EXPECT_EQ(b->loadSceneManualName, "story1");
+    if (b->levelNumber == 1) {
+      EXPECT_EQ(b->loadSceneManualName, "story1");
+    }
   }
   EXPECT_GE(buttons, game::LevelManager::LastLevel());
 }
