@@ -181,9 +181,13 @@ void ControllerInput::OnFrame() {
   const bool over = gm && (gm->State == GameState::Dead || gm->State == GameState::Finish);
   // Under a full-screen advert the pause key belongs to the advert (it closes it).
   const bool advert = gm && gm->isWatchingAd;
-  if (in.WasPressed(BoundKey(&KeyBindings::keyPause)) && !over && !advert &&
+  // A panel that opens during play (a talk, a tutorial picture) answers the pause key itself.
+  IMenuFlow* flow = Menus();
+  const bool talk = gm && gm->State == GameState::Playing && engine::UiSystem::PanelHasKeys() && flow &&
+                    !flow->IsGamePauseShown();
+  if (in.WasPressed(BoundKey(&KeyBindings::keyPause)) && !over && !advert && !talk &&
       !engine::UiSystem::KeysTakenThisFrame())
-    if (IMenuFlow* menus = Menus()) menus->Pause();
+    if (flow) flow->Pause();
 
   if (isMovingRight)
     MoveRight();

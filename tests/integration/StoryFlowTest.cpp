@@ -174,8 +174,10 @@ TEST_F(Story, TheFirstLevelButtonOpensTheOpeningComicAndTheOthersTheirLevels) {
 // level shows its finish panel.
 TEST_F(Story, OnlyTheLastLevelGoesOnToTheClosingComic) {
   const int last = game::LevelManager::LastLevel();
-  ASSERT_GE(last, 2);
-  for (int level : {last - 1, last}) {
+  int before = last - 1;
+  while (before > 0 && !game::LevelManager::HasLevelContent(before)) --before;
+  ASSERT_GE(before, 1);
+  for (int level : {before, last}) {
     SCOPED_TRACE(level);
     loads.clear();
     game::GlobalValue::SetLevelHighest(level);
@@ -196,6 +198,44 @@ TEST_F(Story, OnlyTheLastLevelGoesOnToTheClosingComic) {
       ASSERT_TRUE(game::MenuManager::Instance->GameFinish);
       EXPECT_TRUE(game::MenuManager::Instance->GameFinish->activeSelf());
     }
+  }
+}
+
+// The shipped talk zone in a level in play: Return answers line by line, Escape skips the talk;
+// neither jumps or pauses, and the hero gets its key once.
+TEST_F(Story, AShippedTalkIsPassedByReturnOrEscapeWithoutPausingTheLevel) {
+  for (Key answer : {Key::Return, Key::Escape}) {
+    SCOPED_TRACE(answer == Key::Return ? "Return" : "Escape");
+    engine::Input::Get().Reset();
+    game::GlobalValue::levelPlaying = 1;
+    world.runtime().ReplaceScene("Playing", 2);
+    engine::SceneBuild build("scenes/Playing.scene.json");
+    ASSERT_TRUE(build.Open());
+    build.Instantiate();
+    ASSERT_TRUE(
+        world.StepUntil([] { return game::GameManager::Instance->State == game::GameState::Playing; }, 600));
+    game::GameManager* gm = game::GameManager::Instance.get();
+    gm->SetisHasKey(false);
+    engine::SceneObject* tmpl = engine::Prefabs::Get("level/TalkZoneOak");
+    ASSERT_NE(tmpl, nullptr);
+    auto& zone =
+        world.runtime().Clone(*tmpl, gm->PlayerObject()->transform().position(), engine::quat(1, 0, 0, 0));
+    world.Step(3);
+    game::DialogManager* talk = game::DialogManager::Instance.get();
+    ASSERT_TRUE(talk->isWorking);
+    const size_t lines = zone.Get<game::DialogUITrigger>()->dialogs.size();
+    for (size_t i = 0; i < lines + 2 && talk->isWorking; ++i) {
+      engine::testing::SendKey(answer, true);
+      world.Step();
+      engine::testing::SendKey(answer, false);
+      world.Step(10);
+    }
+    EXPECT_FALSE(talk->isWorking);
+    EXPECT_FALSE(game::MenuManager::Instance->IsGamePauseShown());
+    EXPECT_EQ(gm->State, game::GameState::Playing);
+    world.Step(3);
+    EXPECT_TRUE(gm->isHasKey());
+    EXPECT_EQ(world.logs().Count("Key is collected"), answer == Key::Return ? 1 : 2);
   }
 }
 

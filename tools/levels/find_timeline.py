@@ -8,8 +8,7 @@ once. The result is written where the replay test reads it (assets/levels/replay
 
     python3 tools/levels/find_timeline.py LEVEL [--build DIR] [--jobs N]
 
-DIR holds a built test_integration (a Release build with tests on is quickest). A level with a
-talk or a tutorial panel needs --confirm-every N: Return tapped every N frames answers them.
+DIR holds a built test_integration (a Release build with tests on is quickest).
 """
 import argparse
 import concurrent.futures
@@ -25,10 +24,6 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 
 class Plan:
-    # Return tapped every this many frames (0: never): it answers the talks and tutorial panels a
-    # level opens on the way and does nothing while no panel is shown.
-    confirm_every = 0
-
     def __init__(self, end, jumps=(), pauses=()):
         self.end = end
         self.jumps = sorted(jumps)    # (frame, frames held)
@@ -66,10 +61,6 @@ class Plan:
         for f, n in self.jumps:
             add(f, "down", "Space")
             add(f + n, "up", "Space")
-        if Plan.confirm_every > 0:
-            for f in range(Plan.confirm_every, self.end - 2, Plan.confirm_every):
-                add(f, "down", "Return")
-                add(f + 2, "up", "Return")
         add(self.end, "up", "RightArrow")
         frames = []
         for f in sorted(ev):
@@ -157,10 +148,7 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--end", type=int, default=12000)
     ap.add_argument("--rounds", type=int, default=40)
-    ap.add_argument("--confirm-every", type=int, default=0,
-                    help="tap Return every N frames, for levels with talks or tutorial panels")
     a = ap.parse_args()
-    Plan.confirm_every = a.confirm_every
     out_path = os.path.join(ROOT, "assets", "levels", "replays", "level_%02d.input.json" % a.level)
     plan = Plan(a.end)
     if os.path.exists(out_path):
