@@ -104,6 +104,12 @@ TEST_F(FrontDoor, BootMenuMapLevelFinishHomeAndAFailAreAllReported) {
   Press("StartMenu/Play");
   world.Step();
   Press("WorldsChoose/Block/Page1/Level1");
+  // The first level opens with the story comic; its skip button goes on to the level.
+  ASSERT_TRUE(world.StepUntil([&] { return In("story1"); }, 300));
+  world.StepSeconds(1.5f);
+  engine::SceneObject* skip = engine::FindByName("Skip");
+  ASSERT_NE(skip, nullptr);
+  skip->Get<engine::Button>()->Press();
   ASSERT_TRUE(world.StepUntil([&] { return In("Playing") && GameManager::Instance; }, 300));
   ASSERT_TRUE(world.StepUntil([&] { return GameManager::Instance->State == GameState::Playing; }, 300));
   GameManager::Instance->GameFinish(0);

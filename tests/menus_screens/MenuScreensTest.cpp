@@ -72,6 +72,7 @@ class MenuScreens : public ::testing::Test {
     RegisterUiTypes();
     RegisterShopTypes();
     RegisterServiceTypes();
+    RegisterStoryTypes();
   }
   // The cached pictures go before the textures they use do.
   static void TearDownTestSuite() {
