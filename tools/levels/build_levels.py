@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from maplib import Level, Obj  # noqa: E402
 import enemies  # noqa: E402
+import hazards  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
 H = 20
@@ -364,6 +365,7 @@ def main():
         path = os.path.join(ROOT, L.name + ".tmj")
         L.save(path, background=L.sky)
         normalise(path)
+        hazards.add_to_map(int(L.name.split("_")[1]))  # the traps, the stone they hang from, ambushes
         if "--preview" in sys.argv:
             print(L.name)
             print(L.preview())

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""The traps and enemy waves of the world openers, in one table: which prefab hangs or stands
+where (column; the height in world units: tiles up from the bottom of the map), the stone it hangs
+from, and the ambush zones with their groups and the gate their key opens.
+
+Like enemies.py, this adds to a map what it does not hold yet, by name, and leaves the rest of
+the map as it is:
+    python3 tools/levels/hazards.py [LEVEL ...]
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+TILE = 32
+STONE_TOP, STONE = 17, 18  # map gids of the worlds' wall tiles (the same in every tileset)
+
+# Each world its own: the forest swings logs and drops spiked platforms.
+# (prefab, x, y, name, properties)
+TRAPS = {
+    1: [("traps/SpikedPlatform", 14.5, 9.5, "Spiked Drop", {}),
+        ("traps/PendulumLog", 192.0, 11.4, "Log", {})],
+}
+
+# Stone the hanging traps hang from: (first column, last column, lowest y, highest y), tiles.
+STONES = {
+    1: [(189, 195, 12, 13)],
+}
+
+# Ambushes: the zone where the hero walks in, its groups of walkers woken one after the other,
+# and the gate under its lintel that the zone's key opens. An entry looks like
+#   {"name": "Ambush", "x": 204.5, "y": 4.0,
+#    "groups": [[("enemies/ForestWalker", 207.5, "Ambush Walker 1")], [...]],
+#    "gate": ("level/KeyGate", 214.5, "Ambush Gate"), "lintel": (213, 215, 7, 19)}
+AMBUSHES = {}
+
+
+def prop(name, value, kind=None):
+    if kind is None:
+        kind = {bool: "bool", int: "int", float: "float"}.get(type(value), "string")
+    return {"name": name, "type": kind, "value": value}
+
+
+class MapEdit:
+    def __init__(self, level):
+        from build_levels import ROOT
+        self.path = os.path.join(ROOT, "level_%02d.tmj" % level)
+        with open(self.path) as f:
+            self.doc = json.load(f)
+        self.h = self.doc["height"]
+        self.w = self.doc["width"]
+        self.layer = next(l for l in self.doc["layers"] if l.get("type") == "objectgroup" and l.get("name") == "Objects")
+        self.ground = next(l for l in self.doc["layers"] if l.get("type") == "tilelayer")
+        self.have = {o.get("name"): o for o in self.layer["objects"]}
+        self.added = 0
+
+    def put(self, prefab, x, y, name, props=None):
+        if name in self.have:
+            return self.have[name]["id"]
+        o = {"height": 0, "id": self.doc["nextobjectid"], "name": name, "point": True, "rotation": 0,
+             "type": prefab, "visible": True, "width": 0, "x": x * TILE, "y": (self.h - y) * TILE}
+        if props:
+            o["properties"] = [p if isinstance(p, dict) else prop(*p) for p in props]
+        self.doc["nextobjectid"] += 1
+        self.layer["objects"].append(o)
+        self.have[name] = o
+        self.added += 1
+        return o["id"]
+
+    def stone(self, c0, c1, y0, y1):
+        data = self.ground["data"]
+        for y in range(y0, y1 + 1):
+            r = self.h - 1 - y
+            for c in range(c0, c1 + 1):
+                data[r * self.w + c] = STONE_TOP if y == y1 else STONE
+
+    def save(self):
+        from build_levels import normalise
+        with open(self.path, "w") as f:
+            json.dump(self.doc, f, indent=1)
+        normalise(self.path)
+        print("%s: %d objects added" % (os.path.relpath(self.path), self.added))
+
+
+def add_to_map(level):
+    m = MapEdit(level)
+    for c0, c1, y0, y1 in STONES.get(level, []):
+        m.stone(c0, c1, y0, y1)
+    for prefab, x, y, name, props in TRAPS.get(level, []):
+        m.put(prefab, x, y, name, [prop(k, v) for k, v in props.items()])
+    for a in AMBUSHES.get(level, []):
+        ids = [[m.put(p, x, a["y"], n) for p, x, n in group] for group in a["groups"]]
+        props = []
+        for g, group in enumerate(ids):
+            for i, oid in enumerate(group):
+                props.append(prop("GroupEnemySystem.EnemyGroup[%d].miniGroup[%d]" % (g, i), oid, "object"))
+            props.append(prop("GroupEnemySystem.showOrderGroup[%d]" % g, g + 1))
+        m.put("enemies/AmbushZone", a["x"], a["y"], a["name"], props)
+        c0, c1, y0, y1 = a["lintel"]
+        m.stone(c0, c1, y0, y1)
+        prefab, x, name = a["gate"]
+        m.put(prefab, x, a["y"], name)
+    m.save()
+
+
+if __name__ == "__main__":
+    for n in [int(a) for a in sys.argv[1:]] or sorted(set(TRAPS) | set(AMBUSHES)):
+        add_to_map(n)
