@@ -280,8 +280,8 @@ def level_04():
 
     # a chimney: in at its foot, up between its walls to the hard scroll at the top
     L.stone(152, 152, G - 13, G - 3)
-    L.stone(156, 156, G - 13, G - 3)
-    scroll(L, 154, G - 13, 2)
+    L.stone(155, 155, G - 13, G - 3)
+    scroll(L, 154, G - 12, 2)
     L.line("level/Coin", 154, G - 5, 1)
     L.line("level/Coin", 154, G - 9, 1)
 
