@@ -144,7 +144,9 @@ TEST_F(LevelScene, EverySoundSlotOfTheLevelSceneHoldsAClip) {
 // Each world plays its own music: the forest, the desert and the ice each have their track.
 TEST_F(LevelScene, EachWorldPlaysItsOwnMusic) {
   std::set<std::string> tracks;
+  std::set<int> worlds;  // ten levels a world
   for (int n : shipped::Levels()) {
+    worlds.insert((n - 1) / 10);
     SCOPED_TRACE(n);
     game::GlobalValue::levelPlaying = n;
     world.runtime().ReplaceScene("Playing", 2);
@@ -158,7 +160,7 @@ TEST_F(LevelScene, EachWorldPlaysItsOwnMusic) {
     EXPECT_EQ(s->musicAudio->clip, s->musicsGame);
     tracks.insert(s->musicsGame->assetPath);
   }
-  EXPECT_EQ(tracks.size(), shipped::Levels().size());
+  EXPECT_EQ(tracks.size(), worlds.size()) << "one track a world";
   EXPECT_TRUE(tracks.contains("audio/music/forest.wav"));
 }
 
