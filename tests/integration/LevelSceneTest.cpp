@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
@@ -275,10 +276,31 @@ TEST_F(LevelScene, APlainStartOpensTheBootSceneALevelStartHasTheServicesAndAMiss
   options.level = 99;
   world.logs().Clear();
   EXPECT_FALSE(game::StartFirstScene(options));
-  // The line names the levels there are, the shipped ones among them.
-  EXPECT_EQ(world.logs().Count(game::NoSuchLevelMessage(99)), 1);
-  for (int n : shipped::Levels())
-    EXPECT_NE(game::NoSuchLevelMessage(99).find(std::to_string(n)), std::string::npos) << n;
+  // The line names the levels there are, the shipped ones among them, one by one or as runs
+  // ("1–5").
+  const std::string line = game::NoSuchLevelMessage(99);
+  EXPECT_EQ(world.logs().Count(line), 1);
+  std::set<int> named;
+  const std::string dash = "\u2013";
+  bool run = false;
+  int last = 0;
+  for (size_t i = line.find("levels"); i < line.size();) {
+    if (std::isdigit(static_cast<unsigned char>(line[i]))) {
+      size_t j = i;
+      while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) ++j;
+      const int n = std::stoi(line.substr(i, j - i));
+      for (int k = run ? last + 1 : n; k <= n; ++k) named.insert(k);
+      last = n;
+      run = false;
+      i = j;
+    } else if (line.compare(i, dash.size(), dash) == 0) {
+      run = true;
+      i += dash.size();
+    } else {
+      ++i;
+    }
+  }
+  for (int n : shipped::Levels()) EXPECT_TRUE(named.contains(n)) << n << " is not named in: " << line;
   EXPECT_FALSE(world.logs().Contains("LevelMap/"));  // no resource path for the player
   EXPECT_EQ(game::GlobalValue::levelPlaying, 11);
 }
