@@ -111,7 +111,7 @@ def level_06():
     # a saw that rises and sinks in a slot in the ground: pass while it is down
     L.clear(52, 52, G, G + 1)
     saw(L, 52, G + 1, [(0, -3)], 1.5, "Slot Saw")
-    L.put("level/Heart", 56, G - 2, anchor="center")
+    L.put("level/Heart", 56, G - 1, anchor="center")
 
     # a spear row wakes when stepped on: keep going, then jump the spears it left standing
     L.put("traps/SpearTrap", 61, G - 1, anchor="left", dy=0.0, name="Spears 1")
@@ -124,6 +124,7 @@ def level_06():
     L.line("level/Coin", 72, G - 2, 11)
     # the hard scroll: high between the two logs, a jump made again in the air between swings
     scroll(L, 2, 77, G - 4)
+    L.put("level/Heart", 89, G - 1, anchor="center")
     L.put("levels/Checkpoint", 92, G - 1, name="Checkpoint 2")
 
     # a boulder drops ahead and rolls: jump it
@@ -140,22 +141,23 @@ def level_06():
     # blocks: one holds the hidden scroll
     hidden_scroll_blocks(L, 124, G - 4)
     L.put("level/TripleDart", 130, G - 2, anchor="center")
+    L.put("level/Heart", 127, G - 1, anchor="center")
 
     # all together: a blade over a spike pit, saws on a shelf, spiked drops over a crumbling run
     beam(L, 129, 135)
     pendulum(L, "Blade", 132, "Blade 1")
-    spike_pit(L, 137, 141)
-    L.arc("level/Coin", 136, G - 2, 7, height=2)
+    spike_pit(L, 137, 139)
+    L.arc("level/Coin", 136, G - 2, 5, height=2)
     L.put("levels/Checkpoint", 148, G - 1, name="Checkpoint 3")
     L.put("level/Heart", 150, G - 2, anchor="center")
 
-    pit(L, 156, 169)
-    for c in (157, 161, 165):
-        L.put("level/CrumblingPlatform", c, G - 1, anchor="left", dx=0.5, dy=0.25)
-    for i, c in enumerate((159, 163, 167)):
-        L.put("traps/SpikedPlatform", c, G - 6, anchor="center", name="Spiked Drop %d" % (i + 4))
-    L.line("level/Coin", 157, G - 3, 12)
-    scroll(L, 1, 163, G - 4)
+    pit(L, 156, 167)
+    for c in (157, 161, 165):  # two wide, their middles at c + 1
+        L.put("level/CrumblingPlatform", c, G - 1, anchor="left", dx=1, dy=0.25)
+    for i, c in enumerate((159, 163)):
+        L.put("traps/SpikedPlatform", c, G - 6, anchor="center", dx=0.5, name="Spiked Drop %d" % (i + 4))
+    L.line("level/Coin", 157, G - 3, 10)
+    scroll(L, 1, 161, G - 4)
 
     L.put("traps/SpearTrap", 175, G - 1, anchor="left", name="Spears 2")
     saw(L, 182, G - 2, [(8, 0)], 2.5, "Ground Saw")
@@ -290,14 +292,14 @@ def level_08():
 
     # a spring to a high shelf for the hard scroll, with a snail patrolling it
     L.put("level/Spring", 42, G - 1, anchor="bottom")
-    L.oneway(44, 50, G - 5)
-    scroll(L, 2, 50, G - 6)
-    L.line("level/Coin", 45, G - 6, 4)
+    L.oneway(43, 49, G - 5)
+    scroll(L, 2, 49, G - 6)
+    L.line("level/Coin", 44, G - 6, 4)
 
     # the first room: a hollow with walls either side; the gate at its end opens when it is clear
     L.clear(58, 80, G, G + 1)
     L.fill(58, 80, G + 2, H - 1)
-    L.put("level/Heart", 56, G - 2, anchor="center")
+    L.put("level/Heart", 56, G - 1, anchor="center")
     w1 = enemy(L, "ForestWalker", 72, G + 1, "Room Walker 1")
     w2 = enemy(L, "ForestWalker", 76, G + 1, "Room Walker 2")
     w3 = enemy(L, "ForestWalker", 78, G + 1, "Room Walker 3")
@@ -320,9 +322,10 @@ def level_08():
     L.oneway(140, 144, G)
     L.put("level/Heart", 128, G - 1, anchor="center")
     L.put("level/Heart", 142, G - 1, anchor="center")
-    a = [enemy(L, "ForestWalker", c, G + 1, "Wave Walker %d" % i) for i, c in enumerate((132, 136), 1)]
-    b = [enemy(L, "ForestWalker", c, G + 1, "Wave Walker %d" % i) for i, c in enumerate((141, 145), 3)]
-    c3 = [enemy(L, "ForestWalker", 148, G + 1, "Wave Walker 5"), enemy(L, "Snail", 150, G + 1, "Wave Snail")]
+    # each wave comes out of the same thicket a few steps ahead, so the hero can hold his ground
+    a = [enemy(L, "ForestWalker", c, G + 1, "Wave Walker %d" % i) for i, c in enumerate((131, 134), 1)]
+    b = [enemy(L, "ForestWalker", c, G + 1, "Wave Walker %d" % i) for i, c in enumerate((132, 135), 3)]
+    c3 = [enemy(L, "ForestWalker", 132, G + 1, "Wave Walker 5"), enemy(L, "Snail", 134, G + 1, "Wave Snail")]
     L.put("levels/Checkpoint", 116, G - 1, name="Checkpoint 3")
     ambush(L, 121, [a, b, c3], name="Big Ambush")
     L.put("level/KeyGate", 155, G - 1, name="Big Room Gate")
@@ -333,7 +336,7 @@ def level_08():
     L.put("levels/Checkpoint", 160, G - 1, name="Checkpoint 4")
     pit(L, 166, 177)
     for c in (167, 171, 175):
-        L.put("level/CrumblingPlatform", c, G - 1, anchor="left", dx=0.5, dy=0.25)
+        L.put("level/CrumblingPlatform", c, G - 1, anchor="left", dx=1, dy=0.25)
     L.line("level/Coin", 167, G - 3, 10)
     L.put("level/TreasureBox", 184, G - 1)
     spikes(L, 190, 192)
@@ -382,7 +385,7 @@ def level_09():
     L.put("level/Heart", 78, G - 5, anchor="center")
     pit(L, 81, 93)
     for c in (82, 86, 90):
-        L.put("level/CrumblingPlatform", c, G - 4, anchor="left", dx=0.5, dy=0.25)
+        L.put("level/CrumblingPlatform", c, G - 4, anchor="left", dx=1, dy=0.25)
     L.line("level/Coin", 82, G - 6, 11)
     L.put("levels/Checkpoint", 97, G - 1, name="Checkpoint 2")
 
@@ -394,8 +397,8 @@ def level_09():
     # a wave hollow: walkers and a flyer; its gate opens when they are down
     L.clear(110, 128, G, G + 1)
     L.fill(110, 128, G + 2, H - 1)
-    g1 = [enemy(L, "ForestWalker", c, G + 1, "Hollow Walker %d" % i) for i, c in enumerate((121, 125), 1)]
-    g2 = [enemy(L, "ForestWalker", 126, G + 1, "Hollow Walker 3"), enemy(L, "Flyer", 122, G - 5, "Hollow Flyer")]
+    g1 = [enemy(L, "ForestWalker", c, G + 1, "Hollow Walker %d" % i) for i, c in enumerate((118, 121), 1)]
+    g2 = [enemy(L, "ForestWalker", 119, G + 1, "Hollow Walker 3"), enemy(L, "Snail", 121, G + 1, "Hollow Snail")]
     ambush(L, 113, [g1, g2], name="Hollow Ambush")
     L.put("level/KeyGate", 131, G - 1, name="Hollow Gate")
     doorway(L, 131)
@@ -424,7 +427,7 @@ def level_09():
     L.put("level/Heart", 194, G - 2, anchor="center")
 
     # a blade over a spike pit, a falling bridge
-    spike_pit(L, 200, 203)
+    spike_pit(L, 200, 202)
     beam(L, 197, 206)
     pendulum(L, "Blade", 201, "Blade")
     L.arc("level/Coin", 198, G - 2, 8, height=2)
