@@ -8,7 +8,7 @@
     9  the run to the boss: every idea of the forest mixed, the most enemies
 
 Run it once to start a level again from its block-out; after that the maps are edited in Tiled.
-    python3 tools/levels/forest_6_9.py [LEVEL ...] [--preview]
+    python3 tools/levels/forest_6_9.py [LEVEL ...] [--preview]   (no LEVEL: 6, 7 and 8)
 """
 import os
 import sys
@@ -465,11 +465,14 @@ def level_09():
 
 
 LEVELS = {6: level_06, 7: level_07, 8: level_08, 9: level_09}
+# Level 9 is a block-out without its timelines yet: written only when asked for by number, so a
+# plain run does not ship a map the replay test cannot finish.
+SHIPPED = [6, 7, 8]
 
 
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    for n in [int(a) for a in args] or sorted(LEVELS):
+    for n in [int(a) for a in args] or SHIPPED:
         L = LEVELS[n]()
         path = os.path.join(ROOT, L.name + ".tmj")
         L.save(path, background=L.sky)
