@@ -28,6 +28,13 @@ ENEMIES = {
         ("Flyer", 173, G - 9, "Flyer"),
         ("ForestWalker", 242, G - 4, "Flag Walker"),
         ("ShooterLeft", 223, G - 1, "Shooter")],
+    # the ice: a snail on the flat, a turret on the hill looking back down the way, walkers on
+    # either side of the flyer's chasm
+    21: [("Snail", 64, G - 1, "Snail"),
+         ("TurretLeft", 95, G - 4, "Hill Turret"),
+         ("ForestWalker", 145, G - 1, "Ledge Walker"),
+         ("Flyer", 160, G - 7, "Flyer"),
+         ("ForestWalker", 194, G - 1, "Blade Walker")],
 }
 
 

@@ -16,16 +16,21 @@ sys.path.insert(0, os.path.dirname(__file__))
 TILE = 32
 STONE_TOP, STONE = 17, 18  # map gids of the worlds' wall tiles (the same in every tileset)
 
-# Each world its own: the forest swings logs and drops spiked platforms.
+# Each world its own: the forest swings logs and drops spiked platforms, the ice hangs icicles
+# and a blade.
 # (prefab, x, y, name, properties)
 TRAPS = {
     1: [("traps/SpikedPlatform", 14.5, 9.5, "Spiked Drop", {}),
         ("traps/PendulumLog", 192.0, 11.4, "Log", {})],
+    21: [("traps/Icicle", 16.5, 9.3, "Icicle 1", {}),
+         ("traps/Icicle", 20.5, 9.3, "Icicle 2", {}),
+         ("traps/PendulumBlade", 203.0, 9.0, "Blade", {"SmartRotationObject.startDirection": "Left"})],
 }
 
 # Stone the hanging traps hang from: (first column, last column, lowest y, highest y), tiles.
 STONES = {
     1: [(189, 195, 12, 13)],
+    21: [(13, 23, 10, 11), (200, 206, 10, 11)],
 }
 
 # Ambushes: the zone where the hero walks in, its groups of walkers woken one after the other,
