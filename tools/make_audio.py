@@ -563,6 +563,58 @@ def sfx_bomb_beep():
     return mix(tone(0.07, 1760, kind="square", duty=0.5, vol=0.3, decay=0.05), length=int(0.25 * SR))
 
 
+# ---- the small enemy kinds: fish, worm, hanging monster, fire spirit, chaser ----
+
+
+def sfx_splash():
+    # water thrown up: a noise burst falling in pitch, with a few drops after it
+    body = lowpass(tone(0.45, 1, kind="noise", vol=0.9, decay=0.12, seed=41), lambda u: 4500 * (1 - u) + 400)
+    drops = [(tone(0.05, 900 - 120 * i, 1400 - 150 * i, "sine", vol=0.35, decay=0.02), 0.12 + 0.07 * i)
+             for i in range(4)]
+    return mix(body, *drops)
+
+
+def sfx_squish():
+    goo = lowpass(tone(0.25, 1, kind="noise", vol=0.7, decay=0.07, seed=42, hold_noise=6), 900)
+    down = tone(0.22, 300, 70, "triangle", vol=0.6, decay=0.08)
+    return mix(goo, down)
+
+
+def sfx_drop():
+    # a rope let go: a falling whistle and a creak
+    whistle = tone(0.35, 1200, 300, "sine", vol=0.4, decay=0.2)
+    creak = tone(0.12, 110, 90, "saw", vol=0.35, decay=0.06)
+    return mix(creak, (whistle, 0.04))
+
+
+def sfx_fire_whoosh():
+    rush = lowpass(tone(0.5, 1, kind="noise", vol=0.8, attack=0.12, decay=0.18, seed=43), lambda u: 800 + 2200 * u)
+    return highpass(rush, 200)
+
+
+def sfx_burst():
+    pop = tone(0.08, 900, 200, "square", 0.5, 0.4, decay=0.03)
+    fizz = highpass(tone(0.35, 1, kind="noise", vol=0.6, decay=0.1, seed=44), 2500)
+    return mix(pop, (fizz, 0.02))
+
+
+def sfx_engine_loop():
+    # one second that loops: a low motor with a steady putter
+    n = SR
+    out = [0.0] * n
+    ph = 0.0
+    for i in range(n):
+        u = i / n
+        ph = (ph + 55.0 / SR) % 1.0
+        putter = 0.6 + 0.4 * math.sin(TAU * 12 * u)
+        out[i] = (2.0 * ph - 1.0) * 0.5 * putter
+    return lowpass(out, 700)
+
+
+def sfx_horn():
+    return mix(tone(0.4, 233, kind="saw", vol=0.45, release=0.08), tone(0.4, 294, kind="saw", vol=0.35, release=0.08))
+
+
 SFX = {
     "jump": sfx_jump, "double_jump": sfx_double_jump, "land": sfx_land, "land_heavy": sfx_land_heavy,
     "wall_slide": sfx_wall_slide, "dodge": sfx_dodge, "sword1": lambda: sfx_sword(1), "sword2": lambda: sfx_sword(2),
@@ -581,6 +633,9 @@ SFX = {
     "bomb_beep": sfx_bomb_beep,
 }
 LOOPS = {"wall_slide", "god_loop", "siren", "bomb_beep"}
+SFX.update({"splash": sfx_splash, "squish": sfx_squish, "drop": sfx_drop, "fire_whoosh": sfx_fire_whoosh,
+            "burst": sfx_burst, "engine_loop": sfx_engine_loop, "horn": sfx_horn})
+LOOPS |= {"engine_loop"}
 
 
 # ----------------------------------------------------------------------------------------------
@@ -829,7 +884,7 @@ def main():
             x = fn()
             if name not in LOOPS:
                 x = fade(x, 0, 0.01)
-            x = normalise(x, 0.8 if name not in ("click", "wall_slide", "god_loop", "siren") else 0.6)
+            x = normalise(x, 0.8 if name not in ("click", "wall_slide", "god_loop", "siren", "engine_loop") else 0.6)
             if name not in LOOPS:
                 x = fade(trim_tail(x), 0, 0.005)
             write_wav(os.path.join(SFX_DIR, name + ".wav"), x)

@@ -8,17 +8,27 @@
 #include "enemies/EnemyCallMinion.h"
 #include "enemies/EnemyEnums.h"
 #include "enemies/EnemyGrounded.h"
+#include "enemies/EnemyHitAndHide.h"
 #include "enemies/EnemyJumping.h"
 #include "enemies/EnemyMeleeAttack.h"
 #include "enemies/EnemyRangeAttack.h"
 #include "enemies/EnemySpider.h"
 #include "enemies/EnemyThrowAttack.h"
+#include "enemies/FireBallAI.h"
+#include "enemies/FireEvil.h"
+#include "enemies/FishAI.h"
+#include "enemies/FlameFire.h"
 #include "enemies/GiveDamageToPlayer.h"
 #include "enemies/HealthBarEnemyNew.h"
 #include "enemies/Miner.h"
+#include "enemies/MonsterFish.h"
+#include "enemies/MonsterIV.h"
 #include "enemies/MonsterSimpleAI.h"
 #include "enemies/MonsterSnail.h"
+#include "enemies/MonsterTriggerHelper.h"
+#include "enemies/MonsterUpDown.h"
 #include "enemies/ShakingHelper.h"
+#include "enemies/SimpleChasePlayer.h"
 #include "enemies/SimpleFlyingEnemy.h"
 #include "enemies/SmartEnemyGrounded.h"
 #include "engine/core/SceneObject.h"
@@ -49,4 +59,17 @@ void RegisterEnemyTypes() {
   engine::Types::Register<EnemyJumping, Enemy>("EnemyJumping");
   engine::Types::Register<SimpleFlyingEnemy>("SimpleFlyingEnemy");
   engine::Types::Register<EnemySpider>("EnemySpider");
+  // The small kinds that carry their own damage contract.
+  engine::Types::Register<EnemyHitAndHide>("EnemyHitAndHide");
+  engine::Types::Register<FishAI>("FishAI");
+  engine::Types::Register<MonsterUpDown>("MonsterUpDown");
+  engine::Types::Register<MonsterFish>("MonsterFish");
+  engine::Types::Register<MonsterFishDetect>("MonsterFishDetect");
+  engine::Types::Register<MonsterIV>("MonsterIV");
+  engine::Types::Register<DetectMonsterFalling>("DetectMonsterFalling");
+  engine::Types::Register<FireBallAI>("FireBallAI");
+  engine::Types::Register<FireEvil>("FireEvil");
+  engine::Types::Register<FlameFire>("FlameFire");
+  engine::Types::Register<SimpleChasePlayer>("SimpleChasePlayer");
+  engine::Types::Register<MonsterTriggerHelper>("MonsterTriggerHelper");
 }

@@ -176,6 +176,8 @@ class Player : public engine::Component,
 
   // ---- properties ----
   bool isPlaying() const { return isPlaying_; }
+  // The middle of the hero's body, what enemies aim at.
+  engine::vec3 BodyCenter() const;
   void SetisPlaying(bool v) { isPlaying_ = v; }
   bool isFrozen() const { return isFrozen_; }
   // The hero may dodge and attack: alive, not frozen or paused, and the level in play (a hero
@@ -260,7 +262,6 @@ class Player : public engine::Component,
   void EndDoggeAgainstWall();
   const char* DoggeParameter() const;
   IPlayerCamera* Camera() const;
-  engine::vec3 BodyCenter() const;
 
   bool isPlaying_ = false;
   bool isFrozen_ = false;

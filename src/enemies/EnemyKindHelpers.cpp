@@ -1,0 +1,38 @@
+#include "enemies/EnemyKindHelpers.h"
+
+#include "core/GameManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "player/Player.h"
+
+namespace game {
+
+Player* LevelHero() {
+  GameManager* gm = GameManager::Instance.get();
+  return gm ? gm->PlayerAs<Player>() : nullptr;
+}
+
+bool CarriesComponent(const engine::SceneObject* o, std::string_view typeName) {
+  if (!o) return false;
+  for (auto& c : o->components())
+    if (!c->IsDestroyed() && engine::Types::Of(*c).name == typeName) return true;
+  return false;
+}
+
+engine::vec3 HitPlace(const engine::SceneObject* instigator, engine::vec3 fallback) {
+  return instigator && !instigator->IsDestroyed() ? instigator->transform().position() : fallback;
+}
+
+void SwitchOffColliders(engine::SceneObject& o) {
+  for (engine::BoxCollider* b : o.GetAllInChildren<engine::BoxCollider>(true)) b->SetEnabled(false);
+  for (engine::CircleCollider* c : o.GetAllInChildren<engine::CircleCollider>(true)) c->SetEnabled(false);
+}
+
+void DropItem(engine::SceneObject& o) {
+  engine::SendNamed(o, "SpawnItem");
+}
+
+}  // namespace game
