@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "player/Player.h"
@@ -13,17 +12,6 @@ namespace game {
 Player* LevelHero() {
   GameManager* gm = GameManager::Instance.get();
   return gm ? gm->PlayerAs<Player>() : nullptr;
-}
-
-bool CarriesComponent(const engine::SceneObject* o, std::string_view typeName) {
-  if (!o) return false;
-  for (auto& c : o->components())
-    if (!c->IsDestroyed() && engine::Types::Of(*c).name == typeName) return true;
-  return false;
-}
-
-engine::vec3 HitPlace(const engine::SceneObject* instigator, engine::vec3 fallback) {
-  return instigator && !instigator->IsDestroyed() ? instigator->transform().position() : fallback;
 }
 
 void SwitchOffColliders(engine::SceneObject& o) {

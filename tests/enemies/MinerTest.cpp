@@ -11,6 +11,7 @@ namespace {
 using namespace engine;
 using enemytest::FxCounter;
 using game::Miner;
+using game::Player;
 using herotest::L;
 using herotest::Target;
 
@@ -18,6 +19,8 @@ class Mines : public enemytest::EnemyScene {
  protected:
   Miner& Mine(vec2 at, float radius = 5.0f, int damage = 100) {
     SceneObject& o = world.Create("Mine");
+    o.SetActive(false);  // switched on by Arm, once set up
+    mines.push_back(&o);
     o.SetLayer(L("Enemy"));
     o.transform().SetPosition(vec3(at, 0.0f));
     auto& box = o.Add<BoxCollider>();
@@ -32,7 +35,13 @@ class Mines : public enemytest::EnemyScene {
     m.playEarthQuake = false;
     return m;
   }
+  // Switches the mines on, as a level starts them.
+  void Arm() {
+    for (SceneObject* o : mines) o->SetActive(true);
+    mines.clear();
+  }
   SpriteRenderer* sprite = nullptr;
+  std::vector<SceneObject*> mines;
 };
 
 TEST_F(Mines, FullDamageAnywhereWithinTheRadiusAndNothingBeyond) {
@@ -43,6 +52,7 @@ TEST_F(Mines, FullDamageAnywhereWithinTheRadiusAndNothingBeyond) {
   for (const Case& c : cases) {
     Target& t = Enemy({c.distance, 0.0f}, {0.2f, 0.2f});
     Miner& m = Mine({0.0f, 0.0f});
+    Arm();
     world.Step();
     m.TakeDamage(1, vec2(0.0f), nullptr, vec3(0.0f));
     ASSERT_EQ(t.hits.size(), c.hit ? 1u : 0u) << c.distance;
@@ -64,6 +74,7 @@ TEST_F(Mines, TwoMinesInReachOfEachOtherBlowUpOnceEach) {
   SceneObject& fx = PooledFx("Blast");
   a.ExplosionFX = {&fx};
   b.ExplosionFX = {&fx};
+  Arm();
   world.Step();
   a.TakeDamage(10, vec2(0.0f), nullptr, vec3(0.0f));
   EXPECT_TRUE(a.exploded());
@@ -77,6 +88,7 @@ TEST_F(Mines, TwoMinesInReachOfEachOtherBlowUpOnceEach) {
 
 TEST_F(Mines, ItsOwnObjectCannotSetItOffButAnythingElseCan) {
   Miner& m = Mine({0.0f, 0.0f});
+  Arm();
   world.Step();
   m.TakeDamage(10, vec2(0.0f), &m.object(), vec3(0.0f));
   EXPECT_FALSE(m.exploded());
@@ -92,6 +104,7 @@ TEST_F(Mines, WatchesItsCircleEveryTenthOfASecond) {
   m.autoCheckPlayer = true;
   m.checkRadius = 1.5f;
   p.SetHealth(100);
+  Arm();
   world.Step();
   world.StepSeconds(0.5f);
   EXPECT_FALSE(m.exploded()) << "the hero is out of its circle, and it does not see itself";
@@ -107,6 +120,7 @@ TEST_F(Mines, BlinksOnForDelayOffAndOffForDelayOn) {
   auto off = std::make_shared<Sprite>();
   m.imageOn = on;
   m.imageOff = off;
+  Arm();
   world.Step();
   EXPECT_EQ(sprite->sprite, on);
   world.StepSeconds(0.15f);
@@ -123,6 +137,7 @@ TEST_F(Mines, InitCanBlowItUpAtOnceWithTheGivenDamageAndReach) {
   Target& near = Enemy({1.5f, 0.0f}, {0.2f, 0.2f});
   Target& far = Enemy({2.5f, 0.0f}, {0.2f, 0.2f});
   Miner& m = Mine({0.0f, 0.0f});
+  Arm();
   world.Step();
   m.Init(false, 60, 2.0f);
   EXPECT_FALSE(m.exploded()) << "asked to wait";
@@ -140,6 +155,7 @@ TEST_F(Mines, AMissingExplosionInThePoolIsSaidOnceAndTheMineStillBlows) {
   Miner& b = Mine({8.0f, 0.0f});
   a.ExplosionFX = {&unpooled};
   b.ExplosionFX = {&unpooled};
+  Arm();
   world.Step();
   a.TakeDamage(1, vec2(0.0f), nullptr, vec3(0.0f));
   b.TakeDamage(1, vec2(0.0f), nullptr, vec3(0.0f));

@@ -30,6 +30,7 @@ using enemytest::DropCounter;
 using enemytest::FxCounter;
 using game::Player;
 using herotest::L;
+using herotest::Target;
 
 class SmallKinds : public enemytest::EnemyScene {
  protected:
@@ -256,7 +257,9 @@ TEST_F(SmallKinds, OneHitKindsLeaveOnceWhenHitTwiceInAFrame) {
     world.Step();
     EXPECT_EQ(ref.get() == nullptr, k.destroyedSameFrame) << k.name;
     world.StepSeconds(1.05f);
-    if (std::string(k.name) != "FireEvil") EXPECT_EQ(ref.get(), nullptr) << k.name << " is removed";
+    if (std::string(k.name) != "FireEvil") {
+      EXPECT_EQ(ref.get(), nullptr) << k.name << " is removed";
+    }
     Destroy(sword);
     sounds->recording().Clear();
     FxCounter::made = 0;
@@ -329,6 +332,7 @@ TEST_F(SmallKinds, TheHangingMonsterDropsForTheHeroAndLetsGoOfItsRopeWhenHit) {
   hook.transform().SetPosition({0.0f, 6.0f, 0.0f});
   hook.Add<RigidBody>().SetBodyType(RigidBodyType::Kinematic);
   SceneObject& o = Body("Hanger", {0.0f, 5.0f});
+  o.SetActive(false);  // the rope is set up before it hangs
   auto& body = o.Add<RigidBody>();
   body.SetBodyType(RigidBodyType::Kinematic);
   auto& joint = o.Add<SpringJoint>();
@@ -339,6 +343,7 @@ TEST_F(SmallKinds, TheHangingMonsterDropsForTheHeroAndLetsGoOfItsRopeWhenHit) {
   auto& line = o.Add<LineRenderer>();
   auto& m = o.Add<game::MonsterIV>();
   m.linePoint = &hook;
+  o.SetActive(true);
   SceneObject& zone = world.Create("Detector");
   zone.SetLayer(L("Trigger"));
   zone.transform().SetPosition({3.0f, 1.0f, 0.0f});
@@ -425,11 +430,13 @@ TEST_F(SmallKinds, TheFireSpiritDriftsAlongItsFacingAndBurnsOut) {
   } cases[] = {{0.0f, 1.0f}, {180.0f, -1.0f}};
   for (const Case& c : cases) {
     SceneObject& o = Body("Spirit", {0.0f, 1.0f});
+    o.SetActive(false);
     o.transform().SetRotation(math::Euler(0.0f, c.turn, 0.0f));
     auto& s = o.Add<game::FireEvil>();
     s.speed = 3.0f;
     s.timeLive = 2.0f;
     s.showUpSound = Sound("spirit_show");
+    o.SetActive(true);
     world.Step();
     EXPECT_EQ(sounds->Count("spirit_show"), 1) << "shown during play";
     world.StepSeconds(1.0f);
@@ -443,9 +450,11 @@ TEST_F(SmallKinds, TheFireSpiritDriftsAlongItsFacingAndBurnsOut) {
 
 TEST_F(SmallKinds, AHitSpiritGoesBackToItsStartSwitchedOff) {
   SceneObject& o = Body("Spirit", {2.0f, 1.0f});
+  o.SetActive(false);
   auto& s = o.Add<game::FireEvil>();
   s.showUpSound = Sound("spirit_show");
   gm->State = game::GameState::Menu;
+  o.SetActive(true);
   world.Step();
   EXPECT_EQ(sounds->Count("spirit_show"), 0) << "no sound out of play";
   gm->State = game::GameState::Playing;
@@ -465,6 +474,7 @@ TEST_F(SmallKinds, TheFireJetHurtsAHeroInItOncePerBurstAndOnlyWhileBurning) {
   Player& p = HeroAt({0.0f, 0.0f});
   p.SetHealth(1000);
   p.rateGetDmg = 0.0f;
+  p.knockbackForce = 0.0f;  // it stays in the flame
   SceneObject& o = world.Create("Jet");
   o.SetLayer(L("Hazard"));
   o.transform().SetPosition({0.0f, 0.0f, 0.0f});

@@ -52,6 +52,13 @@ void RigidBody::ApplyMass() {
     md.I *= k;
     md.mass = mass_;
     body_->SetMassData(&md);
+  } else if (mass_ > 0.0f) {
+    // No collider left to weigh it (all switched off): the body keeps its own mass, so it still
+    // falls and takes forces instead of hanging in the air.
+    md.mass = mass_;
+    md.center = b2Vec2_zero;
+    md.I = 0.0f;
+    body_->SetMassData(&md);
   }
 }
 

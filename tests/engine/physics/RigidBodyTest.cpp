@@ -90,6 +90,18 @@ TEST_F(Bodies, ImpulseForceAndTorque) {
   EXPECT_GT(frozen.velocity().y, 0.0f);
 }
 
+TEST_F(Bodies, ABodyWhoseCollidersAreAllOffStillFallsAndTakesForces) {
+  RigidBody& rb = Crate({0, 0});
+  rb.SetMass(2.0f);
+  rb.object().Get<BoxCollider>()->SetEnabled(false);
+  rb.SetVelocity({0, 5});
+  scene.StepSeconds(0.5f);
+  EXPECT_NEAR(rb.velocity().y, 5.0f - 9.81f * 0.5f, 0.3f) << "gravity still pulls it";
+  rb.SetVelocity({0, 0});
+  rb.AddForce({100, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(rb.velocity().x, 50.0f, 1e-3f) << "its own mass of 2 takes the push";
+}
+
 TEST_F(Bodies, TransformMovesPushTheBody) {
   RigidBody& rb = Crate({0, 0}, RigidBodyType::Kinematic);
   rb.transform().SetPosition({3, 4, 0});
