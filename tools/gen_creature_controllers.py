@@ -79,7 +79,7 @@ def flame():
     return {
         "atlas": "sprites/enemies",
         "parameters": [{"name": "fire", "type": "trigger"}],
-        "clips": [clip(animations, "off", "flame_off"), clip(animations, "fire", "flame_fire", [(1.0, "Stopped")], repeat=3)],
+        "clips": [clip(animations, "off", "flame_off"), clip(animations, "fire", "flame_fire", [(0.97, "Stopped")], repeat=3)],
         "defaultState": "Off",
         "states": [{"name": "Off", "clip": "off", "loop": True}, {"name": "Fire", "clip": "fire", "loop": False}],
         "transitions": [{"from": "Fire", "to": "Off", "exitTime": 1}],
@@ -118,12 +118,12 @@ def swimmer():
 
 def lava():
     # thrown up 4 units out of the lava and back, then a rest under the surface
-    keys = [(0, (0, -0.8))]
+    keys = [(0, (0, -0.7))]
     for i in range(1, 11):
         u = i / 10
-        keys.append((round(0.1 + 1.6 * u, 3), (0, round(-0.8 + 4.8 * 4 * u * (1 - u), 3))))
-    keys.append((1.7, (0, -0.8)))
-    keys.append((2.8, (0, -0.8)))
+        keys.append((round(0.1 + 1.6 * u, 3), (0, round(-0.7 + 4.7 * 4 * u * (1 - u), 3))))
+    keys.append((1.7, (0, -0.7)))
+    keys.append((2.8, (0, -0.7)))
     return moved("creatures", "lava_idle", 2.8, [track("Ball", "position", keys)])
 
 

@@ -165,7 +165,7 @@ ENEMIES = {
     "LavaBall": {"name": "LavaBall", "layer": "Default",
                  "components": [animator("creature_lava", target="Ball")],
                  "children": [enemy_obj("Ball", [sprite("lava_idle_0"), circle(0.3), {"type": "FireBallAI"},
-                                                 contact(30)], transform=at(0, -0.8))]},
+                                                 contact(30)], transform=at(0, -0.7))]},
 
     "Chaser": enemy_obj("Chaser", [
         sprite("chaser_roll_0"), animator("creature_chaser"), box((1.8, 1.5)),

@@ -13,7 +13,7 @@ y grows upwards. Clips "<kind>_<state>" over frames "<kind>_<state>_<n>":
   fish     (32x32)  dead 1                 the leaping fish belly up, pivot centre
   splash   (32x24)  burst 3                water thrown up, pivot bottom
   water    (32x32)  tile 1                 a see-through water tile (drawn tiled), pivot centre
-  lavapool (32x16)  tile 1                 a glowing lava surface tile (drawn tiled), pivot centre
+  lavapool (32x32)  tile 1                 a glowing lava surface tile (drawn tiled), pivot centre
 
 Run: python3 tools/make_creatures.py
 """
@@ -206,10 +206,10 @@ def water(state, k):
 
 
 def lavapool(state, k):
-    c = Canvas(32, 16)
-    for y in range(16):
+    c = Canvas(32, 32)
+    for y in range(32):
         for x in range(32):
-            wave = 13 + int(1.5 * math.sin(x / 32 * 2 * math.pi * 2))
+            wave = 29 + int(1.5 * math.sin(x / 32 * 2 * math.pi * 2))
             if y > wave:
                 continue
             col = hexc("fff2a0") if y >= wave - 1 else (hexc("ffa030") if y >= wave - 4 else hexc("e8402e"))

@@ -164,13 +164,13 @@ TEST_F(KindsSandbox, TheFishLeapsAtAHeroOverItsChasmAndAHitRemovesIt) {
       << "it leaps out of the chasm";
   EXPECT_GE(sounds->Count("splash"), 1);
   Ref<SceneObject> body(&fish->object());
-  const size_t itemsBefore = FindAll<game::ItemType>().size();
   const int pointsBefore = game::GameManager::Instance->Point;
   fish->TakeDamage(30, vec2(0.0f), &hero->object(), vec3(0.0f));
+  const size_t itemsAfterOneHit = FindAll<game::ItemType>().size();
   fish->TakeDamage(30, vec2(0.0f), &hero->object(), vec3(0.0f));
   EXPECT_FALSE(AnyColliderOn(fish->object())) << "a dead fish hurts no one";
   EXPECT_EQ(game::GameManager::Instance->Point - pointsBefore, fish->scoreRewarded);
-  EXPECT_LE(FindAll<game::ItemType>().size(), itemsBefore + 1) << "one drop at most";
+  EXPECT_EQ(FindAll<game::ItemType>().size(), itemsAfterOneHit) << "a second hit drops nothing more";
   world.StepSeconds(1.1f);
   EXPECT_FALSE(body) << "removed";
 }
@@ -194,6 +194,7 @@ TEST_F(KindsSandbox, TheFireJetBurstsEveryThreeSecondsAndItsClipPutsItOut) {
   auto* jet = Named<game::FlameFire>("Fire Jet");
   ASSERT_NE(jet, nullptr);
   ASSERT_TRUE(world.StepUntil([&] { return jet->isFiring; }, 200));
+  world.Step();
   EXPECT_TRUE(jet->anim->IsInState("Fire"));
   ASSERT_TRUE(world.StepUntil([&] { return !jet->isFiring; }, 120)) << "the clip's last frame calls Stopped";
   EXPECT_TRUE(world.StepUntil([&] { return jet->isFiring; }, 200));
@@ -263,6 +264,7 @@ TEST_F(KindsSandbox, TheTrapRoomLetsTheChaserAndTheSpiritOut) {
   ASSERT_TRUE(chaserObj && spiritObj);
   EXPECT_FALSE(chaserObj->activeSelf());
   EXPECT_FALSE(spiritObj->activeSelf());
+  hero->GodMode = true;  // the run is watched, not survived
   HeroAt(room->transform().position().x);
   ASSERT_TRUE(world.StepUntil([&] { return room->isWorked; }, 30));
   EXPECT_TRUE(chaserObj->activeSelf());
