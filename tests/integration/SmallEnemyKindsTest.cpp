@@ -47,7 +47,7 @@ using namespace engine;
 
 namespace {
 
-class KindsSandbox : public ::testing::Test {
+class SmallKindsSandbox : public ::testing::Test {
  protected:
   void SetUp() override {
     game::RegisterAllTypes();
@@ -90,7 +90,7 @@ class KindsSandbox : public ::testing::Test {
   game::Player* hero = nullptr;
 };
 
-TEST_F(KindsSandbox, EveryKindIsThereWiredAndWithoutComplaint) {
+TEST_F(SmallKindsSandbox, EveryKindIsThereWiredAndWithoutComplaint) {
   auto* hider = Named<game::EnemyHitAndHide>("Hider");
   ASSERT_NE(hider, nullptr);
   EXPECT_NE(hider->healthBar.get(), nullptr);
@@ -137,7 +137,7 @@ TEST_F(KindsSandbox, EveryKindIsThereWiredAndWithoutComplaint) {
   EXPECT_EQ(world.logs().CountAtLeast(log::Level::Warn), 0);
 }
 
-TEST_F(KindsSandbox, TheHiderComesOutAndThrowsAStoneFromThePool) {
+TEST_F(SmallKindsSandbox, TheHiderComesOutAndThrowsAStoneFromThePool) {
   auto* hider = Named<game::EnemyHitAndHide>("Hider");
   ASSERT_NE(hider, nullptr);
   HeroAt(hider->transform().position().x - 3.5f);
@@ -155,7 +155,7 @@ TEST_F(KindsSandbox, TheHiderComesOutAndThrowsAStoneFromThePool) {
   ASSERT_TRUE(world.StepUntil([&] { return !hider->col->enabled(); }, 200)) << "and hides again";
 }
 
-TEST_F(KindsSandbox, TheFishLeapsAtAHeroOverItsChasmAndAHitRemovesIt) {
+TEST_F(SmallKindsSandbox, TheFishLeapsAtAHeroOverItsChasmAndAHitRemovesIt) {
   auto* fish = Named<game::MonsterFish>("Leaping Fish/Fish");
   ASSERT_NE(fish, nullptr);
   const float restY = fish->transform().position().y;
@@ -175,7 +175,7 @@ TEST_F(KindsSandbox, TheFishLeapsAtAHeroOverItsChasmAndAHitRemovesIt) {
   EXPECT_FALSE(body) << "removed";
 }
 
-TEST_F(KindsSandbox, TheHangingMonsterDropsOnItsRopeForTheHero) {
+TEST_F(SmallKindsSandbox, TheHangingMonsterDropsOnItsRopeForTheHero) {
   auto* hanger = Named<game::MonsterIV>("Hanging Monster/Monster");
   ASSERT_NE(hanger, nullptr);
   world.StepSeconds(0.5f);
@@ -190,7 +190,7 @@ TEST_F(KindsSandbox, TheHangingMonsterDropsOnItsRopeForTheHero) {
   EXPECT_GT(hanger->transform().position().y, -0.5f) << "the rope holds it above the floor";
 }
 
-TEST_F(KindsSandbox, TheFireJetBurstsEveryThreeSecondsAndItsClipPutsItOut) {
+TEST_F(SmallKindsSandbox, TheFireJetBurstsEveryThreeSecondsAndItsClipPutsItOut) {
   auto* jet = Named<game::FlameFire>("Fire Jet");
   ASSERT_NE(jet, nullptr);
   ASSERT_TRUE(world.StepUntil([&] { return jet->isFiring; }, 200));
@@ -200,7 +200,7 @@ TEST_F(KindsSandbox, TheFireJetBurstsEveryThreeSecondsAndItsClipPutsItOut) {
   EXPECT_TRUE(world.StepUntil([&] { return jet->isFiring; }, 200));
 }
 
-TEST_F(KindsSandbox, ClipsMoveTheWormTheSwimmerAndTheLavaBall) {
+TEST_F(SmallKindsSandbox, ClipsMoveTheWormTheSwimmerAndTheLavaBall) {
   SceneObject* worm = Obj("Sand Worm/Body");
   SceneObject* swimmer = Obj("Swimming Fish/Body");
   SceneObject* ball = Obj("Lava Ball/Ball");
@@ -232,7 +232,7 @@ TEST_F(KindsSandbox, ClipsMoveTheWormTheSwimmerAndTheLavaBall) {
   EXPECT_GE(sounds->Count("squish"), 1);
 }
 
-TEST_F(KindsSandbox, TheMineBlowsUpUnderTheHero) {
+TEST_F(SmallKindsSandbox, TheMineBlowsUpUnderTheHero) {
   auto* mine = Named<game::Miner>("Mine");
   ASSERT_NE(mine, nullptr);
   hero->GodMode = false;
@@ -244,7 +244,7 @@ TEST_F(KindsSandbox, TheMineBlowsUpUnderTheHero) {
   EXPECT_GE(sounds->Count("explosion"), 1);
 }
 
-TEST_F(KindsSandbox, TheParachutistFloatsDownAndLands) {
+TEST_F(SmallKindsSandbox, TheParachutistFloatsDownAndLands) {
   auto* para = Named<game::SmartEnemyGrounded>("Parachutist");
   ASSERT_NE(para, nullptr);
   ASSERT_TRUE(world.StepUntil([&] { return para->isParachute; }, 60));
@@ -255,7 +255,7 @@ TEST_F(KindsSandbox, TheParachutistFloatsDownAndLands) {
   EXPECT_NEAR(para->transform().position().y, 0.0f, 0.1f);
 }
 
-TEST_F(KindsSandbox, TheTrapRoomLetsTheChaserAndTheSpiritOut) {
+TEST_F(SmallKindsSandbox, TheTrapRoomLetsTheChaserAndTheSpiritOut) {
   auto* room = Named<game::MonsterTriggerHelper>("Trap Room");
   ASSERT_NE(room, nullptr);
   world.StepSeconds(0.3f);
