@@ -11,6 +11,7 @@
 #include "enemies/EnemyBomberAttack.h"
 #include "enemies/EnemyCallMinion.h"
 #include "enemies/EnemyJumping.h"
+#include "enemies/EnemyMeleeAttack.h"
 #include "enemies/EnemySpider.h"
 #include "enemies/EnemyThrowAttack.h"
 #include "enemies/GiveDamageToPlayer.h"
@@ -183,6 +184,31 @@ TEST_F(KindsSandbox, TheSummonerCallsABeetleOntoTheGround) {
   auto* call = summoner->object().Get<game::EnemyCallMinion>();
   ASSERT_EQ(call->listEnemy.size(), 1u);
   EXPECT_NEAR(call->listEnemy[0]->transform().position().y, 0.1f, 0.05f) << "on the ground";
+}
+
+TEST_F(KindsSandbox, EachClubSwingCostsTheHeroItsMeleeDamageOnce) {
+  auto* walker = Named<game::SmartEnemyGrounded>("Forest Walker");
+  ASSERT_NE(walker, nullptr);
+  ASSERT_NE(walker->meleeAttack.get(), nullptr);
+  walker->object().Get<game::GiveDamageToPlayer>()->DamageToPlayer = 0;  // the club alone
+  hero->transform().SetPosition(walker->transform().position() + vec3(3.0f, 0.0f, 0.0f));
+  if (!walker->isFacingRight()) walker->Flip();
+  int swings = 0, hits = 0;
+  for (int f = 0; f < 60 * 6 && hits < 3; ++f) {
+    const int health = hero->Health();
+    const int swung = sounds->Count("enemy_swing");
+    world.Step();
+    const int lost = health - hero->Health();
+    const bool swingNow = sounds->Count("enemy_swing") > swung;
+    swings += swingNow;
+    if (lost != 0) {
+      ++hits;
+      EXPECT_TRUE(swingNow) << "only the swing hurts";
+      EXPECT_EQ(lost, walker->meleeAttack->meleeDamage) << "one swing, one hit";
+    }
+  }
+  EXPECT_EQ(hits, 3);
+  EXPECT_EQ(swings, 3);
 }
 
 TEST_F(KindsSandbox, TheBomberRunsUpBlinksAndGoesOffAsItsMine) {
