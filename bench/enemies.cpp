@@ -1,6 +1,6 @@
 // A frame of a level with the hero and a crowd of smart walkers patrolling a long floor: their
 // probes, turns, smoothing, moves, animators and health bars. Without walkers the same frame is
-// the hero alone, so the difference is what the walkers cost.
+// the hero alone, so the difference is what the walkers cost. A second frame holds the small kinds.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -82,5 +82,60 @@ void BM_WalkersFrame(benchmark::State& state) {
   benchmark::DoNotOptimize(hero->transform().position());
 }
 BENCHMARK(BM_WalkersFrame)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a crowd of the small kinds instead: patrolling beetles, hopping frogs,
+// sweeping wasps and spiders on their threads, a quarter each, spread along the floor.
+void BM_SmallKindsFrame(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  game::RegisterAllTypes();
+  testing::World world;
+  SettingsStore::Instance().OpenInMemory();
+  ProjectSettings::Get().Load();
+  ProjectSettings::Get().Apply();
+  Audio::Get().UseRecording();
+  Input::Get().Reset();
+  SceneObject& floor = world.Create("Floor");
+  floor.SetLayer(Layers::Index("Ground"));
+  floor.transform().SetPosition({0.0f, -1.0f, 0.0f});
+  floor.Add<BoxCollider>().SetSize({800.0f, 2.0f});
+  world.Create("Keys").Add<game::DefaultValueKeyboard>();
+  SceneObject& cam = world.Create("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.Add<Camera>();
+  auto& follow = cam.Add<game::CameraFollow>();
+  follow.limitLeft = -400.0f;
+  follow.limitRight = 400.0f;
+  SceneObject* heroTemplate = Prefabs::Get("player/Hero1");
+  const char* kinds[] = {"enemies/Beetle", "enemies/Frog", "enemies/Wasp", "enemies/Spider"};
+  const float heights[] = {0.0f, 0.0f, 3.0f, 5.0f};
+  SceneObject* spark = Prefabs::Get("fx/HitSpark");
+  if (!heroTemplate || !spark) {
+    state.SkipWithError("missing prefabs");
+    return;
+  }
+  for (const char* k : kinds)
+    if (!Prefabs::Get(k)) {
+      state.SkipWithError("missing prefabs");
+      return;
+    }
+  auto* hero = Clone(*heroTemplate, vec3(0.0f), quat(1, 0, 0, 0)).Get<game::Player>();
+  auto& gm = world.Create("GameManager").Add<game::GameManager>();
+  gm.playerLayer = LayerMask::Of(Layers::Index("Player"));
+  gm.groundLayer = LayerMask::Of(Layers::Index("Ground"));
+  gm.Player = hero;
+  auto& pool = world.Create("Pool").Add<game::SpawnSystemHelper>();
+  pool.spawns.push_back({spark, 8});
+  for (int i = 0; i < count; ++i) {
+    const float x = 20.0f + 7.0f * static_cast<float>(i);
+    Clone(*Prefabs::Get(kinds[i % 4]), vec3(x, heights[i % 4], 0.0f), quat(1, 0, 0, 0));
+  }
+  world.Step(2);
+  gm.StartGame();
+  hero->IPlay();
+  world.Step(60);
+  for (auto _ : state) Runtime::Get().Frame(testing::World::kFrame);
+  benchmark::DoNotOptimize(hero->transform().position());
+}
+BENCHMARK(BM_SmallKindsFrame)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
