@@ -98,9 +98,9 @@ def bubble(side):
     """A speech bubble: the panel's text typer types the line into it."""
     x = -20 if side == "Left" else 20
     return lm.fix(obj("DialogBubble" + side, [
-        rect((x, 0), (700, 170)), image("sprites/ui#panel", sliced=True, raycast=False),
+        rect((x, 0), (640, 170)), image("sprites/ui#panel", sliced=True, raycast=False),
         {"type": "TextTyper", "text": "Text", "letterPause": 0.02}], [
-        obj("Text", [rect((0, 0), (650, 140)), dict(text("", 28, "MiddleLeft", color=INK), wrap=True)]),
+        obj("Text", [rect((0, 0), (590, 140)), dict(text("", 28, "MiddleLeft", color=INK), wrap=True)]),
     ]))
 
 
@@ -114,10 +114,10 @@ def dialog_panel():
         obj("Box", [rect(stretch=True), image("sprites/ui#panel_dark", sliced=True)]),
         portrait("LeftIcon", -500),
         portrait("RightIcon", 500),
-        obj("Container", [rect((0, 6), (700, 170))]),
-        obj("Next", [rect((300, -96), (120, 48)), image("sprites/ui#button_normal", sliced=True),
+        obj("Container", [rect((0, 10), (640, 170))]),
+        obj("Next", [rect((385, -82), (100, 44)), image("sprites/ui#button_normal", sliced=True),
                      {"type": "Button", "onClick": [{"target": "../..", "method": "Next"}]}], [
-            obj("Label", [rect((0, 0), (110, 40)), text("NEXT", 22, bold=True)])]),
+            obj("Label", [rect((0, 0), (96, 40)), text("NEXT", 22, bold=True)])]),
         obj("Skip", [rect((500, 140), (120, 48)), image("sprites/ui#button2_normal", sliced=True),
                      {"type": "Button", "onClick": [{"target": "../..", "method": "Skip"}]}], [
             obj("Label", [rect((0, 0), (110, 40)), text("SKIP", 22, bold=True)])]),
