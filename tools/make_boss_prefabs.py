@@ -34,14 +34,23 @@ def slot(lo, hi, attacks):
 
 
 ROTATION = [
-    slot(1.5, 2.5, ["SpeedAttack", "ThrowStone"]),
-    slot(1.5, 2.5, ["FlyingAttack", "FlyingThrow", "FlyingSpreadBullet"]),
-    slot(1.5, 2.5, ["SuperAttack", "FallingObjAttack"]),
-    slot(1.5, 2.5, ["TornadoAttack", "Boomerang"]),
-    slot(1.5, 2.5, ["Disappear", "ThrowStone", "SpeedAttack"]),
-    slot(1.5, 2.5, ["FlyingSpreadBullet", "FallingObjAttack", "Boomerang"]),
+    # the first round shows every attack once, in an order that teaches: first what can be
+    # walked away from, later what needs a jump or a dodge
+    slot(1.5, 2, ["ThrowStone"]),
+    slot(1.5, 2, ["SpeedAttack"]),
+    slot(1.5, 2, ["FlyingThrow"]),
+    slot(1.5, 2, ["SuperAttack"]),
+    slot(1.5, 2, ["Disappear"]),
+    slot(1.5, 2, ["FallingObjAttack"]),
+    slot(1.5, 2, ["FlyingAttack"]),
+    slot(1.5, 2, ["TornadoAttack"]),
+    slot(1.5, 2, ["FlyingSpreadBullet"]),
+    slot(1.5, 2, ["Boomerang"]),
+    # then they come mixed
+    slot(1, 2, ["SpeedAttack", "ThrowStone", "Boomerang"]),
+    slot(1, 2, ["FlyingAttack", "FlyingSpreadBullet", "TornadoAttack"]),
+    slot(1, 2, ["SuperAttack", "FallingObjAttack", "Disappear", "FlyingThrow"]),
 ]
-
 
 def boss1():
     fields = {

@@ -13,6 +13,8 @@
 #include "ShippedLevels.h"
 #include "app/GameStart.h"
 #include "core/LevelMapType.h"
+#include "enemies/BOSS_1.h"
+#include "enemies/BossStartTrigger.h"
 #include "enemies/EnemyGrounded.h"
 #include "enemies/SmartEnemyGrounded.h"
 #include "engine/core/SceneObject.h"
@@ -63,10 +65,32 @@ TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
     EXPECT_EQ(level->GetAllInChildren<game::Player>(true).size(), 1u) << "one hero start";
     EXPECT_EQ(level->GetAllInChildren<game::LevelMapType>(true).size(), 1u);
     EXPECT_NE(level->GetInChildren<game::CameraLimits>(true), nullptr);
-    EXPECT_EQ(level->GetAllInChildren<game::GameFinishFlag>(true).size(), 1u);
-
     int checkpoints = 0;
     Walk(*level, [&](const SceneObject& o) { checkpoints += o.tag() == "Checkpoint"; });
+    std::set<game::ItemType::Type> kinds;
+    for (auto* i : level->GetAllInChildren<game::ItemType>(true)) kinds.insert(i->itemType);
+    EXPECT_TRUE(kinds.contains(game::ItemType::Type::coin));
+    EXPECT_TRUE(kinds.contains(game::ItemType::Type::dart));
+    EXPECT_TRUE(kinds.contains(game::ItemType::Type::hearth));
+
+    // A boss level ends with the boss: no flag, no scrolls (the HUD hides their slots), a
+    // checkpoint inside the arena, and something that starts the fight.
+    game::LevelMapType* kind = level->GetInChildren<game::LevelMapType>(true);
+    if (kind && kind->levelType == game::LEVELTYPE::BossFight) {
+      auto bosses = level->GetAllInChildren<game::BOSS_1>(true);
+      ASSERT_EQ(bosses.size(), 1u) << "one boss";
+      EXPECT_EQ(bosses[0]->deadBehavior, game::DEAD_BEHAIVIOR::FinishLevel) << "its death finishes the level";
+      EXPECT_EQ(level->GetAllInChildren<game::GameFinishFlag>(true).size(), 0u);
+      EXPECT_TRUE(level->GetAllInChildren<game::ScrollItem>(true).empty());
+      EXPECT_GE(checkpoints, 1);
+      bool starts = false;
+      for (auto* t : level->GetAllInChildren<game::BossStartTrigger>(true))
+        starts |= t->boss.get() == &bosses[0]->object();
+      EXPECT_TRUE(starts) << "a start zone names the boss";
+      continue;
+    }
+
+    EXPECT_EQ(level->GetAllInChildren<game::GameFinishFlag>(true).size(), 1u);
     EXPECT_GE(checkpoints, 2);
 
     // Scrolls 1 to 3, each once: lying about or waiting inside a block.
@@ -91,12 +115,6 @@ TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
     if (lockedGate) {
       EXPECT_TRUE(key) << "a locked gate needs a key in the level";
     }
-
-    std::set<game::ItemType::Type> kinds;
-    for (auto* i : level->GetAllInChildren<game::ItemType>(true)) kinds.insert(i->itemType);
-    EXPECT_TRUE(kinds.contains(game::ItemType::Type::coin));
-    EXPECT_TRUE(kinds.contains(game::ItemType::Type::dart));
-    EXPECT_TRUE(kinds.contains(game::ItemType::Type::hearth));
   }
   EXPECT_GE(levels.size(), 3u);
 }

@@ -38,6 +38,7 @@ def level_10():
     # the run-up
     L.arc("level/Coin", 9, G - 2, 5, height=2)
     L.line("level/Coin", 18, G - 2, 4)
+    L.put("level/DartBundle", 23, G - 1, anchor="center")
     L.put("level/Heart", 27, G - 1, anchor="center")
     L.decorate(1, DOOR - 3)
     # the arena: the wall over the door, the ceiling, its lower stretch and the far wall

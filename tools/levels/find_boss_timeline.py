@@ -21,7 +21,7 @@ import tempfile
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 LINE = re.compile(r"frame\s+(\d+)\s+(?:death: )?hero at \(([-\d.]+), ([-\d.]+)\), health (\d+), state (\w+)"
                   r"(?:; boss at \(([-\d.]+), ([-\d.]+)\), health (-?\d+))?")
-SEG = 60
+SEG = 120  # frames a move lasts
 
 
 def presses(key, start, count, hold=3, gap=9):
@@ -29,7 +29,12 @@ def presses(key, start, count, hold=3, gap=9):
 
 
 def move(kind, side, f):
-    """Key presses (frame, key, frames held) of one second, `side` the boss's side (+1 right)."""
+    """Key presses (frame, key, frames held) of a move, `side` the boss's side (+1 right)."""
+    return one_second(kind, side, f) + one_second("swing" if kind in ("back", "backdodge") else kind, side, f + 60)
+
+
+def one_second(kind, side, f):
+    """Key presses (frame, key, frames held) of one second."""
     toward = "RightArrow" if side > 0 else "LeftArrow"
     away = "LeftArrow" if side > 0 else "RightArrow"
     if kind == "swing":
@@ -52,6 +57,9 @@ def move(kind, side, f):
 
 
 KINDS = ["swing", "close", "dodge", "jump", "hop", "dart", "back", "backdodge", "wait"]
+# Without --dodge-through the hero fights with sword and darts only (a dodge through the boss
+# hits it on every frame of the sweep, which ends a fight before the boss has shown its attacks).
+SWORD_KINDS = ["swing", "close", "jump", "dart", "back", "backdodge"]
 
 
 def timeline(level, seed, walk, actions):
@@ -146,6 +154,7 @@ def main():
     ap.add_argument("--walk", type=int, default=900, help="frames the hero walks right at the start")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--segments", type=int, default=150)
+    ap.add_argument("--dodge-through", action="store_true")
     a = ap.parse_args()
     actions = []
     f = a.walk
@@ -153,7 +162,7 @@ def main():
     s = state_at(out, f)
     for seg in range(a.segments):
         side = 1 if s is None or s["bx"] is None or s["bx"] >= s["hx"] else -1
-        tries = {k: fix_overlaps(actions + move(k, side, f)) for k in KINDS}
+        tries = {k: fix_overlaps(actions + move(k, side, f)) for k in (KINDS if a.dodge_through else SWORD_KINDS)}
         with concurrent.futures.ThreadPoolExecutor(a.jobs) as ex:
             res = dict(zip(tries, ex.map(lambda k: run(a.build, a.level, timeline(a.level, a.seed, a.walk, tries[k]),
                                                        f + SEG + 30), tries)))
