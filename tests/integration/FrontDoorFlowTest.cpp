@@ -130,7 +130,8 @@ TEST_F(FrontDoor, BootMenuMapLevelFinishHomeAndAFailAreAllReported) {
   Press("WorldsChoose/Block/Page" + std::to_string((second - 1) / 10 + 1) + "/Level" +
         std::to_string(second));
   ASSERT_TRUE(world.StepUntil([&] { return In("Playing") && GameManager::Instance; }, 300));
-  ASSERT_TRUE(world.StepUntil([&] { return GameManager::Instance->State == GameState::Playing; }, 300));
+  // An advert may stop the game for a few seconds before this level starts.
+  ASSERT_TRUE(world.StepUntil([&] { return GameManager::Instance->State == GameState::Playing; }, 900));
   GameManager::Instance->GameOver(true);
   ASSERT_TRUE(
       world.StepUntil([&] { return game::MenuManager::Instance->Gameover->activeInHierarchy(); }, 600));
