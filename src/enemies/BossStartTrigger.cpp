@@ -28,12 +28,15 @@ void BossStartTrigger::OnTriggerEnter(engine::Collider& other) {
 
 void BossStartTrigger::StartBoss() {
   engine::SceneObject* o = boss.get();
-  BossManager* b = o ? o->GetInChildren<BossManager>(true) : nullptr;
-  if (!b) {
-    ReportMissingOnce(object().name() + " names no boss to start");
+  if (BossManager* b = o ? o->GetInChildren<BossManager>(true) : nullptr) {
+    b->Play();
     return;
   }
-  b->Play();
+  // Bosses of their own kind (the golem, the giant) answer "Play" by name.
+  bool started = false;
+  if (o)
+    for (auto& c : o->components()) started |= c->Call("Play");
+  if (!started) ReportMissingOnce(object().name() + " names no boss to start");
 }
 
 }  // namespace game

@@ -78,7 +78,9 @@ bool MapHoldsScrolls(int level) {
 
 // The desert and ice openers were built before every level had to prove its scrolls reachable;
 // their three-scroll runs are still to be found.
-bool ScrollRunStillToFind(int level) { return level == 11 || level == 21; }
+bool ScrollRunStillToFind(int level) {
+  return level == 11 || level == 21;
+}
 
 std::vector<Replay> Replays() {
   std::vector<Replay> out;
