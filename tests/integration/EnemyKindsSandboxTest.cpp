@@ -4,6 +4,8 @@
 // thrower lobs, the summoner calls and the bomber goes off as its mine.
 #include <gtest/gtest.h>
 
+#include "PracticeGroundFixture.h"
+
 #include "app/GameStart.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
@@ -36,36 +38,16 @@ using namespace engine;
 
 namespace {
 
-class KindsSandbox : public ::testing::Test {
+class KindsSandbox : public PracticeGround {
  protected:
   void SetUp() override {
-    game::RegisterAllTypes();
-    SettingsStore::Instance().OpenInMemory();
-    game::GlobalValue::ResetRunValues();
-    ProjectSettings::Get().Load();
-    ProjectSettings::Get().Apply();
-    Input::Get().Reset();
-    sounds = std::make_unique<engine::testing::SoundCapture>();
-    Time::SetTimeScale(1.0f);
-    ASSERT_TRUE(SceneManager::Get().LoadSceneNow("Test -Enemies"));
-    hero = FindFirst<game::Player>();
-    ASSERT_NE(hero, nullptr);
-    ASSERT_TRUE(world.StepUntil([&] { return hero->isPlaying(); }, 600));
+    PracticeGround::SetUp();
+    if (HasFatalFailure()) return;
     hero->GodMode = false;
   }
-  void TearDown() override { Input::Get().Reset(); }
 
-  template <class T>
-  T* Named(const char* name) {
-    SceneObject* o = FindByName(name);
-    return o ? o->Get<T>() : nullptr;
-  }
   // The hero stood at `feet`, out of everyone's way but the kind under test.
   void HeroTo(vec3 feet) { hero->transform().SetPosition(feet); }
-
-  engine::testing::World world;
-  std::unique_ptr<engine::testing::SoundCapture> sounds;
-  game::Player* hero = nullptr;
 };
 
 TEST_F(KindsSandbox, EveryNewKindIsThereFacingItsWayWithItsPartsWired) {

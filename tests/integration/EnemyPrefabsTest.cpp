@@ -3,6 +3,8 @@
 // events, taking his sword, and dying with its drop; a stomp from above.
 #include <gtest/gtest.h>
 
+#include "PracticeGroundFixture.h"
+
 #include <string>
 
 #include "app/GameStart.h"
@@ -33,34 +35,7 @@ using namespace engine;
 
 namespace {
 
-class EnemySandbox : public ::testing::Test {
- protected:
-  void SetUp() override {
-    game::RegisterAllTypes();
-    SettingsStore::Instance().OpenInMemory();
-    game::GlobalValue::ResetRunValues();
-    ProjectSettings::Get().Load();
-    ProjectSettings::Get().Apply();
-    Input::Get().Reset();
-    sounds = std::make_unique<engine::testing::SoundCapture>();
-    Time::SetTimeScale(1.0f);
-    ASSERT_TRUE(SceneManager::Get().LoadSceneNow("Test -Enemies"));
-    hero = FindFirst<game::Player>();
-    ASSERT_NE(hero, nullptr);
-    ASSERT_TRUE(world.StepUntil([&] { return hero->isPlaying(); }, 600));
-  }
-  void TearDown() override { Input::Get().Reset(); }
-
-  template <class T>
-  T* Named(const char* name) {
-    SceneObject* o = FindByName(name);
-    return o ? o->Get<T>() : nullptr;
-  }
-
-  engine::testing::World world;
-  std::unique_ptr<engine::testing::SoundCapture> sounds;
-  game::Player* hero = nullptr;
-};
+class EnemySandbox : public PracticeGround {};
 
 TEST_F(EnemySandbox, EveryKindIsThereWiredAndWithoutComplaint) {
   struct Kind {

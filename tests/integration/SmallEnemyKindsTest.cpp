@@ -5,6 +5,8 @@
 // chaser and fire spirit.
 #include <gtest/gtest.h>
 
+#include "PracticeGroundFixture.h"
+
 #include <string>
 
 #include "app/GameStart.h"
@@ -47,24 +49,8 @@ using namespace engine;
 
 namespace {
 
-class SmallKindsSandbox : public ::testing::Test {
+class SmallKindsSandbox : public PracticeGround {
  protected:
-  void SetUp() override {
-    game::RegisterAllTypes();
-    SettingsStore::Instance().OpenInMemory();
-    game::GlobalValue::ResetRunValues();
-    ProjectSettings::Get().Load();
-    ProjectSettings::Get().Apply();
-    Input::Get().Reset();
-    sounds = std::make_unique<engine::testing::SoundCapture>();
-    Time::SetTimeScale(1.0f);
-    ASSERT_TRUE(SceneManager::Get().LoadSceneNow("Test -Enemies"));
-    hero = FindFirst<game::Player>();
-    ASSERT_NE(hero, nullptr);
-    ASSERT_TRUE(world.StepUntil([&] { return hero->isPlaying(); }, 600));
-  }
-  void TearDown() override { Input::Get().Reset(); }
-
   SceneObject* Obj(const char* path) {
     std::string p(path);
     const size_t slash = p.find('/');
@@ -84,10 +70,6 @@ class SmallKindsSandbox : public ::testing::Test {
       if (c->enabled()) return true;
     return false;
   }
-
-  engine::testing::World world;
-  std::unique_ptr<engine::testing::SoundCapture> sounds;
-  game::Player* hero = nullptr;
 };
 
 TEST_F(SmallKindsSandbox, EveryKindIsThereWiredAndWithoutComplaint) {
