@@ -28,10 +28,9 @@ using namespace engine;
 
 namespace {
 
-void BM_WalkersFrame(benchmark::State& state) {
-  const int walkers = static_cast<int>(state.range(0));
-  game::RegisterAllTypes();
-  testing::World world;
+// A long floor, the keyboard and the level's camera with its follower, as in every level, on
+// in-memory settings and recorded sound.
+void BuildFloorAndCamera(testing::World& world) {
   SettingsStore::Instance().OpenInMemory();
   ProjectSettings::Get().Load();
   ProjectSettings::Get().Apply();
@@ -42,13 +41,19 @@ void BM_WalkersFrame(benchmark::State& state) {
   floor.transform().SetPosition({0.0f, -1.0f, 0.0f});
   floor.Add<BoxCollider>().SetSize({800.0f, 2.0f});
   world.Create("Keys").Add<game::DefaultValueKeyboard>();
-  // The level's camera and its follower, as in every level.
   SceneObject& cam = world.Create("Main Camera");
   cam.SetTag("MainCamera");
   cam.Add<Camera>();
   auto& follow = cam.Add<game::CameraFollow>();
   follow.limitLeft = -400.0f;
   follow.limitRight = 400.0f;
+}
+
+void BM_WalkersFrame(benchmark::State& state) {
+  const int walkers = static_cast<int>(state.range(0));
+  game::RegisterAllTypes();
+  testing::World world;
+  BuildFloorAndCamera(world);
   SceneObject* heroTemplate = Prefabs::Get("player/Hero1");
   SceneObject* walkerTemplate = Prefabs::Get("enemies/ForestWalker");
   SceneObject* spark = Prefabs::Get("fx/HitSpark");
@@ -89,22 +94,7 @@ void BM_SmallKindsFrame(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   game::RegisterAllTypes();
   testing::World world;
-  SettingsStore::Instance().OpenInMemory();
-  ProjectSettings::Get().Load();
-  ProjectSettings::Get().Apply();
-  Audio::Get().UseRecording();
-  Input::Get().Reset();
-  SceneObject& floor = world.Create("Floor");
-  floor.SetLayer(Layers::Index("Ground"));
-  floor.transform().SetPosition({0.0f, -1.0f, 0.0f});
-  floor.Add<BoxCollider>().SetSize({800.0f, 2.0f});
-  world.Create("Keys").Add<game::DefaultValueKeyboard>();
-  SceneObject& cam = world.Create("Main Camera");
-  cam.SetTag("MainCamera");
-  cam.Add<Camera>();
-  auto& follow = cam.Add<game::CameraFollow>();
-  follow.limitLeft = -400.0f;
-  follow.limitRight = 400.0f;
+  BuildFloorAndCamera(world);
   SceneObject* heroTemplate = Prefabs::Get("player/Hero1");
   const char* kinds[] = {"enemies/Beetle", "enemies/Frog", "enemies/Wasp", "enemies/Spider"};
   const float heights[] = {0.0f, 0.0f, 3.0f, 5.0f};

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/IBossHealthbar.h"
+#include "enemies/Enemy.h"
 #include "enemies/EnemyPooling.h"
 #include "enemies/HealthBarEnemyNew.h"
 #include "engine/anim/Animator.h"
@@ -219,8 +220,7 @@ void BOSS_3::TakeDamage(int32_t damage, vec2 /*force*/, engine::SceneObject* /*i
                         vec3 /*hitPoint*/) {
   if (isDead) return;
   if (!started_) OnFirstFrame();
-  const double left = static_cast<double>(currentHealth) - static_cast<double>(damage);
-  currentHealth = static_cast<int>(std::clamp(left, -2147483647.0, 2147483647.0));
+  currentHealth = Enemy::HealthAfter(currentHealth, damage);
   isDead = currentHealth < 1;
   if (HealthBarEnemyNew* bar = healthBar.get()) bar->UpdateValue(HealthFraction());
   if (isBoss && playing_)
