@@ -30,7 +30,10 @@ void FireBallAI::OnLateFrame() {
 
 void FireBallAI::TakeDamage(int32_t, engine::vec2, engine::SceneObject* instigator, engine::vec3) {
   if (!isKillByProjectile || object().IsDestroyed()) return;
-  if (!instigator || instigator->IsDestroyed() || !instigator->Get<Projectile>()) return;
+  // A dart names its thrower as the instigator; the hit still comes from the dart.
+  const bool byProjectile = (instigator && !instigator->IsDestroyed() && instigator->Get<Projectile>()) ||
+                            Projectile::Delivering() != nullptr;
+  if (!byProjectile) return;
   SwitchOffColliders(object());
   engine::Destroy(object());
 }

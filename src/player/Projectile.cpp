@@ -119,7 +119,10 @@ void Projectile::SweepAndDispatch() {
       OnCollideOther(hit);
       continue;
     }
+    Projectile* outer = delivering_;
+    delivering_ = this;
     OnCollideTakeDamage(hit, *contract);
+    delivering_ = outer;
   }
 }
 

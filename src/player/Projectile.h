@@ -72,6 +72,11 @@ class Projectile : public engine::Component {
   // True for projectiles that must not hit their own side's shots (the straight bullets and darts).
   virtual bool IgnoresSiblingShots() const { return false; }
 
+  // The projectile whose hit is being handed to a target right now, else null. A hit names the
+  // projectile's owner as its instigator, so a target that only a thrown thing may hurt (a lava
+  // ball that only darts put out) asks this to tell a dart from the hero's own sword.
+  static Projectile* Delivering() { return delivering_; }
+
   // The template's speed and layers this copy starts from on each Initialize.
   float TemplateSpeed() const { return templateSpeed_; }
   engine::LayerMask TemplateLayers() const { return templateLayers_; }
@@ -98,6 +103,7 @@ class Projectile : public engine::Component {
   engine::LayerMask templateLayers_;
   bool templateRadar_ = false;
   std::vector<engine::RaycastHit> hits_;
+  static inline Projectile* delivering_ = nullptr;
 };
 
 }  // namespace game

@@ -10,8 +10,10 @@
 #include "core/IFloatingTexts.h"
 #include "core/SoundManager.h"
 #include "core/SpawnSystemHelper.h"
+#include "enemies/FireBallAI.h"
 #include "enemies/SimpleProjectile.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/testing/SoundCapture.h"
 #include "player/MeleeAttack.h"
 #include "player/PlayerAttack.h"
@@ -391,6 +393,54 @@ TEST_F(HeroAttacks, ShootingAShotDownPaysOnlyForTheHerosHits) {
     s.TakeDamage(10, vec2(0.0f), c.instigator, vec3(0.0f));
     EXPECT_EQ(gm->Point - before, c.points) << c.name;
     EXPECT_FALSE(o.activeSelf()) << c.name;
+  }
+}
+
+// A lava ball goes out only when a dart meets it, though the dart names the hero as its
+// instigator just as the sword and the dodge do.
+TEST_F(HeroAttacks, OnlyAThrownDartPutsALavaBallOut) {
+  Armed();
+  enum class How { Swing, Dart, Dodge };
+  struct Case {
+    const char* name;
+    How how;
+    float x;  // where the ball hangs, in the swing's circle or down the dart's and dodge's path
+    bool dartsKillIt;
+    bool out;
+  } cases[] = {
+      {"a sword swing", How::Swing, 0.9f, true, false},
+      {"a thrown dart", How::Dart, 2.5f, true, true},
+      {"a dodge through it", How::Dodge, 2.5f, true, false},
+      {"a thrown dart at a ball darts cannot kill", How::Dart, 2.5f, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hero->transform().SetPosition({0.0f, 0.0f, 0.0f});
+    world.StepSeconds(0.5f);  // the dart's cooldown and the last dodge run out
+    SceneObject& ball = world.Create("Lava Ball");
+    ball.SetLayer(L("Enemy"));
+    ball.transform().SetPosition({c.x, 0.6f, 0.0f});
+    auto& circle = ball.Add<CircleCollider>();
+    circle.SetRadius(0.3f);
+    circle.SetIsTrigger(true);
+    ball.Add<game::FireBallAI>().isKillByProjectile = c.dartsKillIt;
+    world.Step();
+    Ref<SceneObject> alive(&ball);
+    switch (c.how) {
+      case How::Swing:
+        melee->Check4Hit();
+        break;
+      case How::Dart:
+        attack->RangeAttack(false);
+        break;
+      case How::Dodge:
+        hero->Dogge(false);
+        break;
+    }
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(alive.get() == nullptr, c.out);
+    if (alive) Destroy(ball);
+    world.Step();
   }
 }
 

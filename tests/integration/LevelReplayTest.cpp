@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BossFightWatch.h"
 #include "ShippedLevels.h"
 #include "app/GameStart.h"
 #include "core/DefaultValue.h"
@@ -225,9 +226,11 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
   int64_t frame = 0;
   bool finished = false, gameOver = false;
   bool taken[3] = {false, false, false};
+  bossfight::Watch boss;
   for (; frame < limit; ++frame) {
     world.Step();
     trail.WatchDeaths(frame);
+    for (const std::string& line : boss.Step()) trail.Note(frame, line + ": " + Trail::Describe());
     // The timeline search steers by these lines.
     for (int id = 1; id <= 3; ++id) {
       if (taken[id - 1] || !GlobalValue::IsScrollLevelAte(level, id)) continue;
@@ -282,6 +285,16 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
   }();
   EXPECT_TRUE(finished) << "level " << level << " was not finished within " << kFramesAfterTimeline
                         << " frames of the timeline's end (the hero's trail follows)";
+  // A boss level's timeline shows the whole fight: every special attack of the ogre's rotation
+  // before it falls to the hero's sword and darts (a dodge through it would end it too soon).
+  if (boss.fought()) {
+    EXPECT_TRUE(boss.dead()) << "the boss of level " << level << " is still alive";
+    EXPECT_TRUE(boss.diedToDamage()) << "the boss of level " << level << " died with health left";
+    EXPECT_FALSE(boss.sweptByDodge()) << "the hero's dodge swept through the boss of level " << level;
+    for (const auto& [attack, name] : bossfight::SpecialAttacks())
+      EXPECT_TRUE(boss.startedBeforeDeath().count(attack))
+          << "the boss of level " << level << " died before its " << name << " was seen";
+  }
   if (scrolls) {
     for (int id = 1; id <= 3; ++id)
       EXPECT_TRUE(GlobalValue::IsScrollLevelAte(level, id))

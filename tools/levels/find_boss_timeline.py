@@ -1,14 +1,24 @@
 #!/usr/bin/env python3
-"""Searches for an input timeline that wins a boss level: the hero walks into the arena, then
-fights second by second. For each second the search tries a handful of moves aimed at the boss
-(it reads where the boss and the hero stand from the replay's trail): sword swings, a dodge
-through the boss, a jump with a swing, darts, stepping back. It keeps the move after which the
-boss has lost the most health for the least the hero lost, and goes on from there until the
-level is finished. Every try replays the level headless through the level replay test.
+"""Searches for an input timeline that wins a boss level the long way: the hero walks into the
+arena, then fights second by second with the sword and darts while the boss goes through its
+whole rotation of special attacks. For each second the search tries a handful of moves aimed at
+the boss (it reads where the boss and the hero stand, and which attacks the boss has started,
+from the replay's trail): sword swings, a step in with a swing, a jump with a swing, darts,
+stepping or hopping back, a dodge away from the boss, jumps in place, waiting. It keeps the move
+that leaves the hero healthiest while wearing the boss down, and goes on from there until the
+level is finished. A dodge never goes towards the boss: its sweep would hit the boss on every
+frame it overlaps and end the fight before the rotation is seen. Until every special attack has
+started, the boss is worn down only to a reserve of health, so it cannot fall too soon.
 
-    python3 tools/levels/find_boss_timeline.py LEVEL [--build DIR] [--jobs N] [--walk FRAMES]
+Every try replays the level headless through the level replay test, the tries of one second in
+parallel, each stopped a little after its own end (SB_REPLAY_AFTER). The progress is written
+after every second, so a search can go on from it (or from a recording made by hand):
 
-DIR holds a built test_integration. The result is written where the replay test reads it.
+    python3 tools/levels/find_boss_timeline.py LEVEL [--build DIR] [--jobs N]
+        [--start FILE [--start-frame F]] [--seconds N] [--reserve HP]
+
+DIR holds a built test_integration (default build/release). The result is written where the
+replay test reads it once the level is finished; the progress goes to DIR/level_NN.input.partial.json.
 """
 import argparse
 import concurrent.futures
@@ -18,10 +28,14 @@ import re
 import subprocess
 import tempfile
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-LINE = re.compile(r"frame\s+(\d+)\s+(?:death: )?hero at \(([-\d.]+), ([-\d.]+)\), health (\d+), state (\w+)"
-                  r"(?:; boss at \(([-\d.]+), ([-\d.]+)\), health (-?\d+))?")
-SEG = 120  # frames a move lasts
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+STATE = re.compile(r"frame\s+(\d+)\s+(?:death: )?hero at \(([-\d.]+), ([-\d.]+)\), health (-?\d+), state (\w+)"
+                   r"(?:; boss at \(([-\d.]+), ([-\d.]+)\), health (-?\d+))?")
+ATTACK = re.compile(r"frame\s+(\d+)\s+boss attack: ([a-z ]+):")
+DIED = re.compile(r"frame\s+(\d+)\s+boss died")
+ALL_ATTACKS = 10  # the ogre's special attacks as the replay's trail names them
+SEG = 60          # frames a move lasts
+LOOK = 45         # frames a try runs on after its move, so that a hit on the way counts
 
 
 def presses(key, start, count, hold=3, gap=9):
@@ -29,47 +43,42 @@ def presses(key, start, count, hold=3, gap=9):
 
 
 def move(kind, side, f):
-    """Key presses (frame, key, frames held) of a move, `side` the boss's side (+1 right)."""
-    return one_second(kind, side, f) + one_second("swing" if kind in ("back", "backdodge") else kind, side, f + 60)
-
-
-def one_second(kind, side, f):
-    """Key presses (frame, key, frames held) of one second."""
+    """Key presses (frame, key, frames held) of one move, `side` the boss's side (+1 right)."""
     toward = "RightArrow" if side > 0 else "LeftArrow"
     away = "LeftArrow" if side > 0 else "RightArrow"
     if kind == "swing":
         return [(f, toward, 2)] + presses("J", f + 3, 4)
     if kind == "close":
-        return [(f, toward, 20)] + presses("J", f + 22, 3)
-    if kind == "dodge":
-        return [(f, toward, 14), (f + 2, "LeftShift", 3)] + presses("J", f + 24, 3)
-    if kind == "jump":
+        return [(f, toward, 18)] + presses("J", f + 20, 3)
+    if kind == "jumpswing":
         return [(f, toward, 10), (f, "Space", 12)] + presses("J", f + 14, 3)
-    if kind == "hop":
-        return [(f, "Space", 14), (f + 20, "Space", 10)] + presses("J", f + 34, 2)
     if kind == "dart":
-        return [(f, toward, 2)] + presses("K", f + 4, 3, gap=14)
+        return [(f, toward, 2)] + presses("K", f + 4, 2, gap=20)
     if kind == "back":
-        return [(f, away, 30), (f + 10, "Space", 12), (f + 40, toward, 2)] + presses("J", f + 44, 1)
+        return [(f, away, 34), (f + 40, toward, 2)] + presses("J", f + 44, 1)
+    if kind == "hopback":
+        return [(f, away, 30), (f + 2, "Space", 12), (f + 40, toward, 2)] + presses("K", f + 44, 1)
     if kind == "backdodge":
-        return [(f, away, 14), (f + 2, "LeftShift", 3), (f + 30, toward, 2)] + presses("J", f + 33, 2)
-    return []
+        return [(f, away, 14), (f + 2, "LeftShift", 3), (f + 30, toward, 2)] + presses("K", f + 34, 1)
+    if kind == "jump":
+        return [(f, "Space", 14), (f + 30, toward, 2)] + presses("J", f + 34, 2)
+    if kind == "double":
+        return [(f, "Space", 12), (f + 16, "Space", 10), (f + 44, toward, 2)]
+    if kind == "toward":
+        return [(f, toward, 40)] + presses("J", f + 42, 1)
+    return []  # "wait"
 
 
-KINDS = ["swing", "close", "dodge", "jump", "hop", "dart", "back", "backdodge", "wait"]
-# Without --dodge-through the hero fights with sword and darts only (a dodge through the boss
-# hits it on every frame of the sweep, which ends a fight before the boss has shown its attacks).
-SWORD_KINDS = ["swing", "close", "jump", "dart", "back", "backdodge"]
+KINDS = ["swing", "close", "jumpswing", "dart", "back", "hopback", "backdodge", "jump", "double", "toward",
+         "wait"]
 
 
-def timeline(level, seed, walk, actions):
+def timeline(level, seed, actions):
     ev = {}
 
     def add(f, kind, key):
         ev.setdefault(f, {"down": [], "up": []})[kind].append(key)
 
-    add(0, "down", "RightArrow")
-    add(walk, "up", "RightArrow")
     for f, key, hold in actions:
         add(f, "down", key)
         add(f + hold, "up", key)
@@ -77,7 +86,6 @@ def timeline(level, seed, walk, actions):
     held = {}
     for f in sorted(ev):
         e = {"frame": f}
-        # a key pressed while held is let go first (one frame earlier)
         ups = [k for k in ev[f]["up"] if held.get(k)]
         downs = list(ev[f]["down"])
         for k in ups:
@@ -93,6 +101,27 @@ def timeline(level, seed, walk, actions):
     return {"seed": seed, "level": level, "frames": frames}
 
 
+def actions_of(doc, before):
+    """The presses (frame, key, frames held) of a timeline that start before frame `before`; a key
+    still held there is let go there."""
+    out, down = [], {}
+    for e in doc["frames"]:
+        f = e["frame"]
+        if f >= before:
+            break
+        for k in e.get("up", []):
+            if k in down:
+                out.append((down[k], k, f - down[k]))
+                del down[k]
+        for k in e.get("down", []):
+            if k in down:  # pressed again
+                out.append((down[k], k, f - down[k]))
+            down[k] = f
+    for k, f0 in down.items():
+        out.append((f0, k, max(1, before - f0)))
+    return sorted(out)
+
+
 def fix_overlaps(actions):
     """Drops presses of a key that start while the same key is still held."""
     out, until = [], {}
@@ -104,11 +133,16 @@ def fix_overlaps(actions):
     return out
 
 
+def last_frame(doc):
+    return max([e["frame"] for e in doc["frames"]] + [0])
+
+
 def run(build, level, doc, end):
+    """Replays `doc` up to frame `end`; the trail as text."""
     with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as t:
         json.dump(doc, t)
         path = t.name
-    env = dict(os.environ, SB_REPLAY_TIMELINE=path, SB_REPLAY_TRACE="1", SB_REPLAY_EVERY="10",
+    env = dict(os.environ, SB_REPLAY_TIMELINE=path, SB_REPLAY_TRACE="1", SB_REPLAY_EVERY="15",
                SB_REPLAY_AFTER=str(max(0, end - last_frame(doc))))
     name = "Shipped/LevelReplay.ItsTimelineFinishesTheLevelAndUnlocksTheNext/Level%02d" % level
     p = subprocess.run([os.path.join(build, "test_integration"), "--gtest_filter=" + name], env=env,
@@ -117,71 +151,109 @@ def run(build, level, doc, end):
     return p.stdout
 
 
-def last_frame(doc):
-    return max([e["frame"] for e in doc["frames"]] + [0])
+def state(out):
+    """The last state of a trail, the attacks started and whether the boss died and the level ended."""
+    last = None
+    boss_max = None
+    for m in STATE.finditer(out):
+        last = m
+        if m.group(8) is not None and boss_max is None:
+            boss_max = int(m.group(8))
+    attacks = {m.group(2) for m in ATTACK.finditer(out)}
+    died = DIED.search(out)
+    s = {"finished": "finished:" in out, "deaths": len(re.findall(r"frame\s+\d+\s+death:", out)),
+         "attacks": attacks, "boss_died_early": bool(died) and len(attacks) < ALL_ATTACKS,
+         "boss_max": boss_max}
+    if last:
+        g = last.groups()
+        s.update(frame=int(g[0]), hx=float(g[1]), hy=float(g[2]), hh=int(g[3]), state=g[4],
+                 bx=float(g[5]) if g[5] else None, bh=int(g[7]) if g[7] else None)
+    return s
 
 
-def state_at(out, frame):
-    best = None
-    for m in LINE.finditer(out):
-        f = int(m.group(1))
-        if f <= frame:
-            best = m
-    finished = "finished:" in out
-    deaths = len(re.findall(r"death:", out))
-    if not best:
-        return None
-    g = best.groups()
-    return {"frame": int(g[0]), "hx": float(g[1]), "hy": float(g[2]), "hh": int(g[3]), "state": g[4],
-            "bx": float(g[5]) if g[5] else None, "bh": int(g[7]) if g[7] else None, "finished": finished,
-            "deaths": deaths}
-
-
-def score(s):
-    if s is None:
+def score(s, reserve):
+    if "hh" not in s or s["boss_died_early"]:
         return -1e9
     if s["finished"]:
-        return 1e9 - s["deaths"] * 1000
-    bh = s["bh"] if s["bh"] is not None else 600
-    return -bh * 3 + s["hh"] - s["deaths"] * 400 - (2000 if s["state"] == "Dead" else 0)
+        return 1e9 - s["deaths"] * 1e6 - s["frame"]
+    bmax = s["boss_max"] or 500
+    bh = s["bh"] if s["bh"] is not None else bmax
+    seen = len(s["attacks"])
+    damage = bmax - bh
+    if seen < ALL_ATTACKS:
+        damage = min(damage, bmax - reserve)
+    value = seen * 1000 + damage * (2 if seen < ALL_ATTACKS else 6) + s["hh"] * 3 - s["deaths"] * 3000
+    if s["state"] != "Playing":
+        value -= 5000
+    return value
+
+
+def walk_in(build, level, seed, x):
+    """Presses (frame, key, held) that walk the hero right until it passes x."""
+    doc = timeline(level, seed, [(0, "RightArrow", 1500)])
+    out = run(build, level, doc, 1500)
+    for m in STATE.finditer(out):
+        if float(m.group(2)) >= x:
+            return [(0, "RightArrow", int(m.group(1)))], int(m.group(1)) + 1
+    raise SystemExit("the hero never got past x = %s walking right" % x)
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("level", type=int)
-    ap.add_argument("--build", default=os.path.join(ROOT, "build", "asan"))
+    ap.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
     ap.add_argument("--jobs", type=int, default=6)
-    ap.add_argument("--walk", type=int, default=900, help="frames the hero walks right at the start")
     ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--segments", type=int, default=150)
-    ap.add_argument("--dodge-through", action="store_true")
+    ap.add_argument("--walk-to", type=float, default=41.0, help="x the hero walks to before the fight")
+    ap.add_argument("--start", help="a timeline (a recording, or an earlier search's .partial) to go on from")
+    ap.add_argument("--start-frame", type=int, help="where to go on from in --start (default: its end)")
+    ap.add_argument("--seconds", type=int, default=240, help="seconds of fight to try at most")
+    ap.add_argument("--reserve", type=int, default=90,
+                    help="health the boss keeps until every special attack has started")
     a = ap.parse_args()
-    actions = []
-    f = a.walk
-    out = run(a.build, a.level, timeline(a.level, a.seed, a.walk, actions), f)
-    s = state_at(out, f)
-    for seg in range(a.segments):
-        side = 1 if s is None or s["bx"] is None or s["bx"] >= s["hx"] else -1
-        tries = {k: fix_overlaps(actions + move(k, side, f)) for k in (KINDS if a.dodge_through else SWORD_KINDS)}
-        with concurrent.futures.ThreadPoolExecutor(a.jobs) as ex:
-            res = dict(zip(tries, ex.map(lambda k: run(a.build, a.level, timeline(a.level, a.seed, a.walk, tries[k]),
-                                                       f + SEG + 30), tries)))
-        states = {k: state_at(res[k], f + SEG) for k in tries}
-        for k in tries:
-            if "finished:" in res[k]:
-                states[k] = dict(states[k] or {}, finished=True, deaths=len(re.findall(r"death:", res[k])))
-        k = max(tries, key=lambda k: score(states[k]))
+    replays = os.path.join(ROOT, "assets", "levels", "replays")
+    final = os.path.join(replays, "level_%02d.input.json" % a.level)
+    partial = os.path.join(a.build, "level_%02d.input.partial.json" % a.level)
+
+    seed = a.seed
+    if a.start:
+        with open(a.start) as fh:
+            doc = json.load(fh)
+        seed = doc.get("seed", seed)
+        f = a.start_frame if a.start_frame is not None else last_frame(doc) + 1
+        actions = actions_of(doc, f)
+    else:
+        actions, f = walk_in(a.build, a.level, seed, a.walk_to)
+    s = state(run(a.build, a.level, timeline(a.level, seed, actions), f))
+    print("starting at frame %d: %s" % (f, s), flush=True)
+
+    ex = concurrent.futures.ThreadPoolExecutor(a.jobs)
+    for sec in range(a.seconds):
+        side = 1 if s.get("bx") is None or s["bx"] >= s.get("hx", 0) else -1
+        tries = {k: fix_overlaps(actions + move(k, side, f)) for k in KINDS}
+        outs = dict(zip(tries, ex.map(
+            lambda k: run(a.build, a.level, timeline(a.level, seed, tries[k]), f + SEG + LOOK), tries)))
+        states = {k: state(outs[k]) for k in tries}
+        k = max(tries, key=lambda k: score(states[k], a.reserve))
         actions, s = tries[k], states[k]
-        print("second %3d  frame %5d  %-9s %s" % (seg, f, k, s), flush=True)
+        print("second %3d  frame %5d  %-9s hero %s/%s boss %s attacks %d deaths %d%s" % (
+            sec, f, k, s.get("hh"), s.get("state"), s.get("bh"), len(s["attacks"]), s["deaths"],
+            "  FINISHED" if s["finished"] else ""), flush=True)
         f += SEG
-        if s and s.get("finished"):
+        with open(partial, "w") as fh:
+            json.dump(timeline(a.level, seed, actions), fh, indent=1)
+            fh.write("\n")
+        if s["finished"]:
             break
-    doc = timeline(a.level, a.seed, a.walk, actions)
-    path = os.path.join(ROOT, "assets", "levels", "replays", "level_%02d.input.json" % a.level)
-    with open(path, "w") as fh:
-        json.dump(doc, fh, indent=1)
-        fh.write("\n")
-    print("wrote", path, "finished" if s and s.get("finished") else "NOT finished")
+    doc = timeline(a.level, seed, actions)
+    if s["finished"]:
+        with open(final, "w") as fh:
+            json.dump(doc, fh, indent=1)
+            fh.write("\n")
+        os.unlink(partial)
+        print("wrote", final)
+    else:
+        print("NOT finished; go on with --start", partial)
 
 
 if __name__ == "__main__":
