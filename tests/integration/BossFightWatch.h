@@ -1,7 +1,7 @@
 #pragma once
 // Watches a fight with the forest ogre frame by frame, from the outside: which of its special
 // attacks started (each one's busy flag rising, or for the stone throws and the spread fan their
-// stones and fan appearing), when it died and how: to damage, and whether a dodge's sweep ever
+// stones and the fan's shots appearing), when it died and how: to damage, and whether a dodge's sweep ever
 // hit it (the sweep's hit is larger than anything the sword or a dart deals in one frame).
 #include <set>
 #include <string>
@@ -13,6 +13,7 @@
 #include "enemies/ChasingStone.h"
 #include "engine/core/Runtime.h"
 #include "player/Player.h"
+#include "player/Projectile.h"
 #include "player/SpreadBullet.h"
 
 namespace bossfight {
@@ -51,7 +52,10 @@ class Watch {
     if (!boss || !boss->isPlaying || boss->bossType != game::BOSSTYPE::BOSS) return said;
     fought_ = true;
     const int stones = static_cast<int>(engine::FindAll<game::ChasingStone>().size());
-    const int fans = static_cast<int>(engine::FindAll<game::SpreadBullet>().size());
+    // The fan switches itself off as it fires; its shots name it as their owner.
+    int fans = 0;
+    for (const game::Projectile* shot : engine::FindAll<game::Projectile>())
+      if (shot->Owner() && shot->Owner()->Get<game::SpreadBullet>()) ++fans;
     auto rose = [&](bool now, bool& was, Attacks a) {
       if (now && !was) Started(a, said);
       was = now;
@@ -68,7 +72,10 @@ class Watch {
       if (fans > fans_ && boss->isFlyingAttack) Started(Attacks::FlyingSpreadBullet, said);
       if (health_ > 0) {
         const game::Player* hero = engine::FindFirst<game::Player>();
-        if (hero && health_ - boss->currentHealth >= hero->doggeDamage) sweptByDodge_ = true;
+        if (hero && health_ - boss->currentHealth >= hero->doggeDamage && !sweptByDodge_) {
+          sweptByDodge_ = true;
+          said.push_back("boss swept by the hero's dodge");
+        }
       }
     }
     stones_ = stones;

@@ -22,6 +22,7 @@ DOOR = 33           # the arena's left wall, with the door at its foot
 ARENA = (34, 61)    # the floor's columns inside the arena
 LOW = (57, 61)      # under the lower stretch of the ceiling
 CEILING = G - 10    # the last ceiling row over the arena: 9 rows of room above the floor
+BOSS_HEALTH = 1200
 
 
 def level_10():
@@ -48,7 +49,9 @@ def level_10():
     L.stone(ARENA[1] + 1, L.w - 1, 0, G - 1)
     L.put("bosses/ArenaLook", 35, G - 1, name="Arena Look")
     L.put("levels/Checkpoint", 37, G - 1, name="Checkpoint 1")
-    boss = L.put("bosses/Boss1", 47, G - 1, name="Boss", anchor="left", dx=1)
+    # More health than the ogre's own: a steady fight with the sword and darts then lasts through
+    # its whole first round of special attacks.
+    boss = L.put("bosses/Boss1", 47, G - 1, name="Boss", anchor="left", dx=1, props={"BOSS_1.health": BOSS_HEALTH})
     L.put("bosses/BossStart", 40, G - 1, name="Boss Start", props={"BossStartTrigger.boss": Obj(boss)})
     L.put("bosses/DartSpawner", 47, G - 1, name="Dart Spawner", anchor="left", dx=1)
     return L

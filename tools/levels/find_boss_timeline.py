@@ -163,6 +163,7 @@ def state(out):
     died = DIED.search(out)
     s = {"finished": "finished:" in out, "deaths": len(re.findall(r"frame\s+\d+\s+death:", out)),
          "attacks": attacks, "boss_died_early": bool(died) and len(attacks) < ALL_ATTACKS,
+         "swept": "boss swept by the hero's dodge" in out,
          "boss_max": boss_max}
     if last:
         g = last.groups()
@@ -172,7 +173,7 @@ def state(out):
 
 
 def score(s, reserve):
-    if "hh" not in s or s["boss_died_early"]:
+    if "hh" not in s or s["boss_died_early"] or s["swept"]:
         return -1e9
     if s["finished"]:
         return 1e9 - s["deaths"] * 1e6 - s["frame"]
@@ -181,10 +182,18 @@ def score(s, reserve):
     seen = len(s["attacks"])
     damage = bmax - bh
     if seen < ALL_ATTACKS:
-        damage = min(damage, bmax - reserve)
-    value = seen * 1000 + damage * (2 if seen < ALL_ATTACKS else 6) + s["hh"] * 3 - s["deaths"] * 3000
+        # Until the whole rotation has been seen the boss is worn down in step with it: damage
+        # beyond the step counts for nothing, and going below the reserve is a loss.
+        allowed = (bmax - reserve) * (seen + 1) / (ALL_ATTACKS + 1)
+        value = seen * 1000 + min(damage, allowed) * 2 - max(0, damage - (bmax - reserve)) * 20
+    else:
+        value = seen * 1000 + damage * 6
+    value += s["hh"] * 3 - s["deaths"] * 3000
     if s["state"] != "Playing":
         value -= 5000
+    if s.get("bx") is not None:
+        # At dart's length the boss cannot punch, and its rotation goes on.
+        value -= abs(abs(s["bx"] - s["hx"]) - 4.0) * 4
     return value
 
 
@@ -208,7 +217,7 @@ def main():
     ap.add_argument("--start", help="a timeline (a recording, or an earlier search's .partial) to go on from")
     ap.add_argument("--start-frame", type=int, help="where to go on from in --start (default: its end)")
     ap.add_argument("--seconds", type=int, default=240, help="seconds of fight to try at most")
-    ap.add_argument("--reserve", type=int, default=90,
+    ap.add_argument("--reserve", type=int, default=150,
                     help="health the boss keeps until every special attack has started")
     a = ap.parse_args()
     replays = os.path.join(ROOT, "assets", "levels", "replays")
