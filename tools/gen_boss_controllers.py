@@ -77,6 +77,11 @@ def boss1(animations):
         {"from": "Dive", "to": "Idle", "conditions": [cond("isFlyingAttack", **{"is": False})]},
         {"from": "Boomerang", "to": "Idle", "exitTime": 1, "conditions": [cond("boomerangAttack", **{"is": False})]},
     ]
+    # A hit flinches the boss, but never out of a wind-up whose release frame its attack waits for
+    # (throw, fan, tornado, boomerang): cut off there, the attack would wait for good. Such a hit
+    # shows its flinch once the wind-up is over.
+    transitions += [{"from": s, "to": "Hit", "conditions": [cond("hit")]}
+                    for s in ("Idle", "Walk", "Hit", "Showup", "Vanish", "Slam", "Hover")]
     any_states = [
         {"to": "Dead", "conditions": [cond("isDead", **{"is": True})]},
         {"to": "Dead", "conditions": [cond("die")]},
@@ -90,7 +95,6 @@ def boss1(animations):
         {"to": "Tornado", "conditions": [cond("tornadoAttack")]},
         {"to": "Boomerang", "conditions": [cond("boomerangAttack", **{"is": True})]},
         {"to": "Punch", "conditions": [cond("meleeAttack")], "toSelf": True},
-        {"to": "Hit", "conditions": [cond("hit")], "toSelf": True},
     ]
     parameters = ([{"name": "speed", "type": "float"}] + [{"name": n, "type": "bool"} for n in BOOLS] +
                   [{"name": n, "type": "trigger"} for n in TRIGGERS])

@@ -1,7 +1,12 @@
 // The forest's boss level as shipped: the arena loads without complaint, the ogre is wired to
 // its rotation, the HUD's boss bar and the pool's emitters; walking in starts the fight, and every
-// special attack runs to its end on the shipped ogre with its own animations.
+// special attack runs to its end on the shipped ogre with its own animations, also when the hero
+// keeps hitting it while it winds up.
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "BossFightWatch.h"
 
 #include "app/GameStart.h"
 #include "core/GameManager.h"
@@ -123,6 +128,45 @@ TEST_F(BossLevel, EverySpecialAttackRunsToItsEndOnTheShippedOgre) {
     }(*boss, a, over));
     EXPECT_TRUE(world.StepUntil([&] { return over; }, 60 * 15)) << "the animation sent its release";
     EXPECT_FALSE(boss->AnyAttackBusy());
+    world.StepSeconds(0.5f);
+  }
+}
+
+// A hit plays the ogre's flinch; it must not cut off a wind-up whose release frame the attack
+// waits for, or the attack (and with it the whole rotation) would wait for good.
+TEST_F(BossLevel, HitsDuringAWindUpLetTheAttackReleaseAndEnd) {
+  HeroTo(40.0f);
+  boss->Play();
+  world.StepSeconds(1.2f);
+  boss->boss1AttackOrder->StopAllRoutines();  // the test picks the attacks
+  ASSERT_TRUE(world.StepUntil([&] { return !boss->AnyAttackBusy(); }, 600));
+  struct Case {
+    Attacks attack;
+    bool released;  // the watch sees its stones or shots fly
+  } cases[] = {{Attacks::TornadoAttack, false},
+               {Attacks::Boomerang, false},
+               {Attacks::ThrowStone, true},
+               {Attacks::FlyingThrow, true},
+               {Attacks::FlyingSpreadBullet, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(bossfight::AttackName(c.attack));
+    bossfight::Watch watch;
+    bool over = false, seen = false;
+    boss->StartRoutine([](BOSS_1& b, Attacks at, bool& done) -> Routine {
+      co_await game::Boss1AttackOrder::Run(b, at);
+      done = true;
+    }(*boss, c.attack, over));
+    for (int frame = 0; frame < 60 * 15 && !over; ++frame) {
+      if (frame % 8 == 0) boss->TakeDamage(1, vec2(0.0f), &hero->object(), vec3(0.0f));
+      world.Step();
+      for (const std::string& line : watch.Step())
+        if (line == "boss attack: " + bossfight::AttackName(c.attack)) seen = true;
+    }
+    EXPECT_TRUE(over) << "the attack never ended";
+    if (c.released) {
+      EXPECT_TRUE(seen) << "nothing was released";
+    }
+    EXPECT_FALSE(boss->isDead);
     world.StepSeconds(0.5f);
   }
 }

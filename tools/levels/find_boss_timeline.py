@@ -172,7 +172,7 @@ def state(out):
     return s
 
 
-def score(s, reserve):
+def score(s, reserve, care):
     if "hh" not in s or s["boss_died_early"] or s["swept"]:
         return -1e9
     if s["finished"]:
@@ -188,7 +188,7 @@ def score(s, reserve):
         value = seen * 1000 + min(damage, allowed) * 2 - max(0, damage - (bmax - reserve)) * 20
     else:
         value = seen * 1000 + damage * 6
-    value += s["hh"] * 3 - s["deaths"] * 3000
+    value += s["hh"] * care - s["deaths"] * 1000 * care
     if s["state"] != "Playing":
         value -= 5000
     if s.get("bx") is not None:
@@ -217,12 +217,15 @@ def main():
     ap.add_argument("--start", help="a timeline (a recording, or an earlier search's .partial) to go on from")
     ap.add_argument("--start-frame", type=int, help="where to go on from in --start (default: its end)")
     ap.add_argument("--seconds", type=int, default=240, help="seconds of fight to try at most")
+    ap.add_argument("--out", help="where the finished timeline goes (default: the level's shipped timeline)")
+    ap.add_argument("--look", type=int, default=LOOK, help="frames a try runs on after its move")
+    ap.add_argument("--care", type=float, default=3.0, help="weight of the hero's health against the boss's")
     ap.add_argument("--reserve", type=int, default=150,
                     help="health the boss keeps until every special attack has started")
     a = ap.parse_args()
     replays = os.path.join(ROOT, "assets", "levels", "replays")
-    final = os.path.join(replays, "level_%02d.input.json" % a.level)
-    partial = os.path.join(a.build, "level_%02d.input.partial.json" % a.level)
+    final = a.out or os.path.join(replays, "level_%02d.input.json" % a.level)
+    partial = os.path.join(a.build, os.path.basename(final).replace(".json", ".partial.json"))
 
     seed = a.seed
     if a.start:
@@ -241,9 +244,9 @@ def main():
         side = 1 if s.get("bx") is None or s["bx"] >= s.get("hx", 0) else -1
         tries = {k: fix_overlaps(actions + move(k, side, f)) for k in KINDS}
         outs = dict(zip(tries, ex.map(
-            lambda k: run(a.build, a.level, timeline(a.level, seed, tries[k]), f + SEG + LOOK), tries)))
+            lambda k: run(a.build, a.level, timeline(a.level, seed, tries[k]), f + SEG + a.look), tries)))
         states = {k: state(outs[k]) for k in tries}
-        k = max(tries, key=lambda k: score(states[k], a.reserve))
+        k = max(tries, key=lambda k: score(states[k], a.reserve, a.care))
         actions, s = tries[k], states[k]
         print("second %3d  frame %5d  %-9s hero %s/%s boss %s attacks %d deaths %d%s" % (
             sec, f, k, s.get("hh"), s.get("state"), s.get("bh"), len(s["attacks"]), s["deaths"],
