@@ -70,6 +70,15 @@ class BossLevel : public ::testing::Test {
     world.Step(20);
   }
 
+  // The fight under way with the hero inside, its rotation stopped so that a test picks the attacks.
+  void FightWithoutRotation() {
+    HeroTo(40.0f);
+    boss->Play();
+    world.StepSeconds(1.2f);
+    boss->boss1AttackOrder->StopAllRoutines();
+    ASSERT_TRUE(world.StepUntil([&] { return !boss->AnyAttackBusy(); }, 600));
+  }
+
   engine::testing::World world;
   game::Player* hero = nullptr;
   BOSS_1* boss = nullptr;
@@ -112,11 +121,7 @@ TEST_F(BossLevel, WalkingInLooksAtTheBossShutsTheDoorAndStartsTheFight) {
 }
 
 TEST_F(BossLevel, EverySpecialAttackRunsToItsEndOnTheShippedOgre) {
-  HeroTo(40.0f);
-  boss->Play();
-  world.StepSeconds(1.2f);
-  boss->boss1AttackOrder->StopAllRoutines();  // the test picks the attacks
-  ASSERT_TRUE(world.StepUntil([&] { return !boss->AnyAttackBusy(); }, 600));
+  ASSERT_NO_FATAL_FAILURE(FightWithoutRotation());
   for (Attacks a : {Attacks::Disappear, Attacks::ThrowStone, Attacks::SpeedAttack, Attacks::SuperAttack,
                     Attacks::FallingObjAttack, Attacks::FlyingAttack, Attacks::FlyingThrow,
                     Attacks::FlyingSpreadBullet, Attacks::TornadoAttack, Attacks::Boomerang}) {
@@ -135,11 +140,7 @@ TEST_F(BossLevel, EverySpecialAttackRunsToItsEndOnTheShippedOgre) {
 // A hit plays the ogre's flinch; it must not cut off a wind-up whose release frame the attack
 // waits for, or the attack (and with it the whole rotation) would wait for good.
 TEST_F(BossLevel, HitsDuringAWindUpLetTheAttackReleaseAndEnd) {
-  HeroTo(40.0f);
-  boss->Play();
-  world.StepSeconds(1.2f);
-  boss->boss1AttackOrder->StopAllRoutines();  // the test picks the attacks
-  ASSERT_TRUE(world.StepUntil([&] { return !boss->AnyAttackBusy(); }, 600));
+  ASSERT_NO_FATAL_FAILURE(FightWithoutRotation());
   struct Case {
     Attacks attack;
     bool released;  // the watch sees its stones or shots fly
