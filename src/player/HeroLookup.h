@@ -5,6 +5,7 @@
 #include "core/IHero.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 
 namespace game {
 
@@ -20,6 +21,12 @@ inline engine::SceneObject* HeroObjectOf(engine::SceneObject& o) {
   for (engine::SceneObject* s = &o; s; s = s->parent())
     if (s->Get<IHero>()) return s;
   return nullptr;
+}
+
+// The hero's object when `c` is its body or a solid part of it. A trigger the hero carries (the
+// magnet's field, a few units around it) is not the hero arriving.
+inline engine::SceneObject* HeroBodyOf(engine::Collider& c) {
+  return c.isTrigger() ? nullptr : HeroObjectOf(c.object());
 }
 
 // The level is being played (the game manager is in Playing).

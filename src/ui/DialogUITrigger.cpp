@@ -73,7 +73,7 @@ void DialogUITrigger::OnTriggerEnter(engine::Collider& other) {
   // One run at a time: a second hero collider, or the hero walking out and in again while the
   // camera pans, starts nothing more.
   if (isTalking) return;
-  if (!HeroObjectOf(other.object())) return;
+  if (!HeroBodyOf(other)) return;
   StartRoutine(TalkCo());
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 void TutorialFlag::OnTriggerEnter(engine::Collider& other) {
-  if (!HeroObjectOf(other.object())) return;
+  if (!HeroBodyOf(other)) return;
   if (Tutorial* tut = Tutorial::Instance.get()) tut->Open(tutorialSprite, tutorialText);
   // Each flag teaches once.
   if (auto* box = Get<engine::BoxCollider>()) box->SetEnabled(false);

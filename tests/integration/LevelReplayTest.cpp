@@ -3,7 +3,8 @@
 // the timeline plays frame by frame through the scripted input, the hero reaches the finish and
 // leaving the finish panel (Next, or Home after the last level) stores the next level built as
 // unlocked. A level whose map holds scrolls has a second timeline, level_NN.scrolls.input.json,
-// that collects all three on the way.
+// that collects all three on the way. Talks and picture tutorials stand on the way: both timelines
+// meet every talk zone and tutorial flag of the level and answer their panels (Return or Escape).
 //
 // A failure prints the hero's trail (every second, each death and the last place) so the author of
 // the timeline sees where the run went wrong; SB_REPLAY_TRACE=1 prints it on success too.
@@ -34,10 +35,15 @@
 #include "engine/data/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "player/Player.h"
+#include "ui/DialogManager.h"
+#include "ui/DialogUITrigger.h"
 #include "ui/MenuManager.h"
+#include "ui/Tutorial.h"
+#include "ui/TutorialFlag.h"
 
 namespace {
 
@@ -227,6 +233,7 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
   bool finished = false, gameOver = false;
   bool taken[3] = {false, false, false};
   bossfight::Watch boss;
+  bool talking = false, tutorialOpen = false;
   for (; frame < limit; ++frame) {
     world.Step();
     trail.WatchDeaths(frame);
@@ -237,6 +244,16 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
       taken[id - 1] = true;
       trail.Note(frame, "scroll " + std::to_string(id) + " collected: " + Trail::Describe());
     }
+    // The timeline search answers a panel by these lines.
+    const bool talkNow = game::DialogManager::Instance && game::DialogManager::Instance->isWorking;
+    if (talkNow != talking)
+      trail.Note(frame, std::string(talkNow ? "talk opened: " : "talk closed: ") + Trail::Describe());
+    talking = talkNow;
+    const bool tutorialNow = game::Tutorial::Instance && game::Tutorial::Instance->isOpen();
+    if (tutorialNow != tutorialOpen)
+      trail.Note(frame,
+                 std::string(tutorialNow ? "tutorial opened: " : "tutorial closed: ") + Trail::Describe());
+    tutorialOpen = tutorialNow;
     GameManager* gm = GameManager::Instance.get();
     // After a game over only a restart from the timeline changes anything; the trail waits for it.
     bool over = gm && gm->State == GameState::Dead;
@@ -299,6 +316,18 @@ TEST_P(LevelReplay, ItsTimelineFinishesTheLevelAndUnlocksTheNext) {
     for (int id = 1; id <= 3; ++id)
       EXPECT_TRUE(GlobalValue::IsScrollLevelAte(level, id))
           << "the three-scroll timeline of level " << level << " did not collect scroll " << id;
+  }
+  // Every talk zone and tutorial flag of the level stands on the way: a finished run met each.
+  if (finished) {
+    for (game::DialogUITrigger* zone : engine::FindAll<game::DialogUITrigger>())
+      EXPECT_TRUE(zone->isTalk && zone->isTakingFinish)
+          << "level " << level << "'s timeline did not talk to \"" << zone->object().name()
+          << "\" to the end";
+    for (game::TutorialFlag* flag : engine::FindAll<game::TutorialFlag>()) {
+      auto* box = flag->Get<engine::BoxCollider>();
+      EXPECT_TRUE(box && !box->enabled())
+          << "level " << level << "'s timeline never met the tutorial \"" << flag->object().name() << "\"";
+    }
   }
   if (finished) {
     EXPECT_EQ(engine::SettingsStore::Instance().GetInt(kUnlockKey, 0), unlocks)

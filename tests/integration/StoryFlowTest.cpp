@@ -1,27 +1,41 @@
 // The story as shipped: both comic scenes (their panels and captions, the end of each and every way
 // to skip), the level-1 button that opens the first comic, the last level that leads to the closing
-// one, and the level's conversation and tutorial panels with the shipped signs, talk zone and flag.
+// one, and the level's conversation and tutorial panels with the shipped signs, talk zone and flag;
+// the first level teaches with them, each where the move it teaches is first needed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "ShippedLevels.h"
 #include "app/GameStart.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
 #include "core/LevelManager.h"
+#include "enemies/Enemy.h"
+#include "engine/app/SceneManager.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/AssetFiles.h"
 #include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneBuild.h"
+#include "engine/data/TiledMap.h"
 #include "engine/input/Input.h"
 #include "engine/testing/InputEvents.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "level/CheckpointFlag.h"
+#include "level/DestroyPlatform.h"
+#include "level/ItemType.h"
+#include "level/KeyItem.h"
+#include "level/TheGate.h"
 #include "player/ControllerInput.h"
+#include "player/Player.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUITrigger.h"
 #include "ui/InformationSign.h"
@@ -52,6 +66,7 @@ class Story : public ::testing::Test {
   }
   void TearDown() override {
     game::MenuManager::SetAsyncLoader(nullptr);
+    engine::SceneManager::Get().Reset();
     engine::Prefabs::Clear();
     engine::Input::Get().Reset();
   }
@@ -304,6 +319,132 @@ TEST_F(Story, TheLevelSceneHasItsPanelsAndTheShippedSignsHideTheirButtons) {
   ASSERT_NE(flag, nullptr);
   ASSERT_NE(flag->Get<game::TutorialFlag>(), nullptr);
   EXPECT_TRUE(flag->Get<game::TutorialFlag>()->tutorialSprite);
+}
+
+// Level 1 teaches each control where it is first needed: the jump sign before the first gap, the
+// weapons sign before the first enemy, the dodge sign before the first crumbling floor, the
+// wall-jump tutorial before the first wall, each close before it. Master Oak's talk, between the
+// start and the locked gate, is where the gate's key comes from: no key lies loose in the level.
+// No story object covers a pickup, an enemy, a checkpoint or another story object.
+TEST_F(Story, TheFirstLevelTeachesEachMoveJustBeforeItIsNeeded) {
+  const std::string path = shipped::MapPath(1);
+  std::optional<engine::Json> map = engine::AssetFiles::LoadJson(engine::AssetFiles::Resolve(path));
+  ASSERT_TRUE(map) << path;
+  const int w = (*map)["width"].get<int>(), h = (*map)["height"].get<int>();
+  const engine::Json* ground = nullptr;
+  for (const engine::Json& l : (*map)["layers"])
+    if (l["type"] == "tilelayer" && !ground) ground = &l;
+  ASSERT_NE(ground, nullptr);
+  // How many tiles stand on each other from the bottom of each column: 0 in a gap.
+  std::vector<int> stack(static_cast<size_t>(w), 0);
+  for (int c = 0; c < w; ++c)
+    for (int r = h - 1; r >= 0 && (*ground)["data"][static_cast<size_t>(r * w + c)].get<int>() != 0; --r)
+      ++stack[static_cast<size_t>(c)];
+
+  engine::SceneObject* level = engine::TiledMap::Load(path);
+  ASSERT_NE(level, nullptr);
+  auto x = [](const engine::Component* c) { return c->transform().position().x; };
+  auto heroes = level->GetAllInChildren<game::Player>(true);
+  ASSERT_EQ(heroes.size(), 1u);
+  const float start = x(heroes[0]);
+  auto firstColumn = [&](auto&& is) {
+    for (int c = static_cast<int>(start) + 1; c < w; ++c)
+      if (is(c)) return static_cast<float>(c);
+    return static_cast<float>(w);
+  };
+  const float firstGap = firstColumn([&](int c) { return stack[static_cast<size_t>(c)] == 0; });
+  // A wall: three tiles or more straight up from the ground before it (a hill climbs one a column).
+  const float firstWall = firstColumn([&](int c) {
+    const int before = stack[static_cast<size_t>(c - 1)];
+    return before > 0 && stack[static_cast<size_t>(c)] - before >= 3;
+  });
+  float firstEnemy = static_cast<float>(w), firstCrumbling = static_cast<float>(w);
+  for (auto* e : level->GetAllInChildren<game::Enemy>(true)) firstEnemy = std::min(firstEnemy, x(e));
+  for (auto* p : level->GetAllInChildren<game::DestroyPlatform>(true))
+    firstCrumbling = std::min(firstCrumbling, x(p));
+
+  std::map<game::SetButton, std::vector<float>> signs;
+  for (auto* s : level->GetAllInChildren<game::InformationSign>(true)) signs[s->activeButton].push_back(x(s));
+  auto tutorials = level->GetAllInChildren<game::TutorialFlag>(true);
+  ASSERT_EQ(tutorials.size(), 1u);
+  EXPECT_TRUE(tutorials[0]->tutorialSprite);
+  struct Lesson {
+    const char* what;
+    std::vector<float> at;
+    float needed;  // where the move is first needed
+  } const lessons[] = {{"jump sign", signs[game::SetButton::Jump], firstGap},
+                       {"weapons sign", signs[game::SetButton::Weapon], firstEnemy},
+                       {"dodge sign", signs[game::SetButton::Dash], firstCrumbling},
+                       {"wall-jump tutorial", {x(tutorials[0])}, firstWall}};
+  constexpr float kCloseBefore = 12.0f;
+  for (const Lesson& l : lessons) {
+    SCOPED_TRACE(l.what);
+    ASSERT_EQ(l.at.size(), 1u);
+    ASSERT_LT(l.needed, static_cast<float>(w)) << "level 1 never needs it";
+    EXPECT_GT(l.at[0], start);
+    EXPECT_LT(l.at[0], l.needed);
+    EXPECT_GT(l.at[0], l.needed - kCloseBefore) << "needed at " << l.needed;
+  }
+  EXPECT_EQ(signs.size(), 3u) << "signs for jump, weapons and dodge only";
+
+  auto talks = level->GetAllInChildren<game::DialogUITrigger>(true);
+  ASSERT_EQ(talks.size(), 1u);
+  EXPECT_TRUE(talks[0]->givePlayerAKey);
+  ASSERT_TRUE(talks[0]->keyItem);
+  EXPECT_TRUE(level->GetAllInChildren<game::KeyItem>(true).empty()) << "a loose key besides Master Oak's";
+  auto gates = level->GetAllInChildren<game::TheGate>(true);
+  ASSERT_EQ(gates.size(), 1u);
+  EXPECT_TRUE(gates[0]->isLocked);
+  EXPECT_GT(x(talks[0]), start);
+  EXPECT_LT(x(talks[0]), x(gates[0]));
+
+  // What stands on the ground around each story object: a post about one wide and three high.
+  std::vector<const engine::Component*> story(talks.begin(), talks.end());
+  for (auto* s : level->GetAllInChildren<game::InformationSign>(true)) story.push_back(s);
+  std::vector<const engine::SceneObject*> others;
+  for (auto* i : level->GetAllInChildren<game::ItemType>(true)) others.push_back(&i->object());
+  for (auto* e : level->GetAllInChildren<game::Enemy>(true)) others.push_back(&e->object());
+  for (auto* f : level->GetAllInChildren<game::CheckpointFlag>(true)) others.push_back(&f->object());
+  for (const engine::Component* c : story) others.push_back(&c->object());
+  for (const engine::Component* c : story)
+    for (const engine::SceneObject* o : others) {
+      if (o == &c->object()) continue;
+      const engine::vec3 a = c->transform().position(), b = o->transform().position();
+      EXPECT_FALSE(std::abs(a.x - b.x) < 1.0f && b.y - a.y > -0.5f && b.y - a.y < 3.0f)
+          << c->object().name() << " at " << a.x << " covers " << o->name() << " at (" << b.x << ", " << b.y
+          << ")";
+    }
+}
+
+// From the map: the first level's button plays the opening comic to its end, then level 1 opens
+// with its signs, Master Oak and the tutorial flag.
+TEST_F(Story, TheMapsFirstLevelPlaysTheOpeningComicThenTheLevelWithItsStory) {
+  game::MenuManager::SetAsyncLoader(nullptr);
+  engine::SceneManager::Get().Reset();
+  auto in = [](const std::string& scene) { return engine::Runtime::Get().activeScene().name == scene; };
+  auto press = [&](const std::string& path) {
+    engine::SceneObject* root = engine::FindByName("MainMenu");
+    engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    engine::Button* b = o ? o->Get<engine::Button>() : nullptr;
+    ASSERT_NE(b, nullptr) << path;
+    b->Press();
+    world.Step();
+  };
+  ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow("MainMenu"));
+  world.Step(2);
+  press("TermsWindow/Panel/Accept");
+  press("StartMenu/Play");
+  world.Step();
+  press("WorldsChoose/Block/Page1/Level1");
+  ASSERT_TRUE(world.StepUntil([&] { return in("story1"); }, 300));
+  ASSERT_TRUE(world.StepUntil([&] { return in("Playing") && game::GameManager::Instance; }, 60 * 60))
+      << "the comic never went on to the level";
+  EXPECT_EQ(game::GlobalValue::levelPlaying, 1);
+  ASSERT_TRUE(
+      world.StepUntil([] { return game::GameManager::Instance->State == game::GameState::Playing; }, 600));
+  EXPECT_EQ(engine::FindAll<game::InformationSign>().size(), 3u);
+  EXPECT_EQ(engine::FindAll<game::DialogUITrigger>().size(), 1u);
+  EXPECT_EQ(engine::FindAll<game::TutorialFlag>().size(), 1u);
 }
 
 }  // namespace

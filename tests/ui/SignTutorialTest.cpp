@@ -178,6 +178,13 @@ TEST_F(SignTest, TutorialFlagOpensThePicturePausedOnceAndCloseResumes) {
   flag.tutorialSprite = sprite;
   flag.tutorialText = "Slide, then jump";
   world.Step();
+  // The hero's magnet field, reaching a few units ahead of it, is not the hero.
+  auto& field = world.Create("Field", &hero->object()).Add<CircleCollider>();
+  field.SetRadius(3.5f);
+  field.SetIsTrigger(true);
+  flag.OnTriggerEnter(field);
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_TRUE(flagBox.enabled());
 
   hero->velocity.x = 4.0f;
   MoveHero(6.0f);

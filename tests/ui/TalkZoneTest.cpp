@@ -220,6 +220,24 @@ TEST_F(TalkZoneTest, EnteringTwiceOrWithTwoCollidersRunsOnceAndGivesOneKey) {
   EXPECT_FALSE(manager->isWorking);
 }
 
+// The magnet's field reaches a few units around the hero; a zone it touches waits for the hero.
+TEST_F(TalkZoneTest, TheHerosMagnetFieldReachingTheZoneStartsNoTalk) {
+  auto& field = world.Create("Field", &hero->object());
+  field.SetLayer(L("Trigger"));
+  auto& reach = field.Add<CircleCollider>();
+  reach.SetRadius(3.5f);
+  reach.SetIsTrigger(true);
+  field.Add<RigidBody>().SetBodyType(RigidBodyType::Kinematic);
+  auto& z = Zone(20.0f);
+  world.Step();
+  z.transform().SetPosition(hero->transform().position() + vec3(3.0f, 0.0f, 0.0f));
+  world.Step(3);
+  EXPECT_FALSE(z.isTalk);
+  EXPECT_FALSE(manager->isWorking);
+  Enter(z);
+  EXPECT_TRUE(manager->isWorking);
+}
+
 TEST_F(TalkZoneTest, TalkingAgainUsesTheLaterLinesAndGivesNoSecondKey) {
   auto& z = Zone(20.0f);
   z.canTalkAgain = true;

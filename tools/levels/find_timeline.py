@@ -7,7 +7,8 @@ their x unless --route says otherwise), points the author gives, and the finish 
 hero heads for the next place; where a run dies or stops getting closer, the search tries changes
 just before that place: jumps (single and double), wall jumps, waits, steps back the other way,
 sword swings and darts when an enemy stands near, keeps the change that gets closest, and goes on
-from there. A place once reached stays reached: later changes only touch later frames, and the
+from there. A talk or a picture tutorial that opens on the way is answered with Return, line by
+line, while the hero stands; the rest of the timeline comes that much later. A place once reached stays reached: later changes only touch later frames, and the
 game runs the same for the same input. Every try replays the level headless through the level
 replay test, many at once. The result is written where the replay test reads it
 (assets/levels/replays/level_NN.input.json, or level_NN.scrolls.input.json).
@@ -33,6 +34,7 @@ FRAME = re.compile(r"frame\s+(\d+)\s+hero at \(([-\d.]+), ([-\d.]+)\), health (\
 DEATH = re.compile(r"frame\s+(\d+)\s+death: .*the frame before: hero at \(([-\d.]+), ([-\d.]+)\)")
 SCROLL = re.compile(r"frame\s+(\d+)\s+scroll (\d) collected: hero at \(([-\d.]+), ([-\d.]+)\)")
 FINISHED = re.compile(r"frame\s+(\d+)\s+finished: hero at \(([-\d.]+), ([-\d.]+)\)")
+PANEL = re.compile(r"frame\s+(\d+)\s+(talk|tutorial) (opened|closed):")
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 TILE = 32.0
 KEYS = {-1: "LeftArrow", 1: "RightArrow"}
@@ -224,6 +226,12 @@ class Outcome:
         fin = FINISHED.findall(text)
         self.finish = (int(fin[0][0]), float(fin[0][1]), float(fin[0][2])) if fin else None
         self.passed = "[  PASSED  ] 1 test" in text
+        # A panel still open: (frame it opened, "talk" or "tutorial"), else None.
+        self.open_panel, panels = None, {}
+        for m in PANEL.findall(text):
+            panels[m[1]] = (int(m[0]), m[1]) if m[2] == "opened" else None
+        opened = [p for p in panels.values() if p]
+        self.open_panel = min(opened) if opened else None
         self.evaluate(targets)
 
     def evaluate(self, targets):
@@ -292,6 +300,23 @@ def run(args, plan):
         out = ""
     os.unlink(path)
     return Outcome(out, args.targets)
+
+
+# --- panels on the way ---------------------------------------------------------------------
+ANSWER_EVERY = 12  # frames between two presses of Return on a panel
+ANSWERS = {"talk": 8, "tutorial": 2}  # presses: a line each (and a few spare), or one to close
+
+
+def answer_panel(plan, opened, kind):
+    """Stands still while a panel that opened at frame `opened` is answered with Return, line by
+    line; what the plan did from there happens that much later. Spare presses fall in play,
+    where Return does nothing."""
+    start = opened + 1
+    n = ANSWERS[kind] * ANSWER_EVERY + 4
+    out = plan.delay(start, n)
+    for i in range(ANSWERS[kind]):
+        out = out.press(start + 4 + i * ANSWER_EVERY, "Return", 4)
+    return out
 
 
 # --- changes to try --------------------------------------------------------------------------
@@ -422,6 +447,16 @@ def main():
             report(round_, now)
             if now.done:
                 break
+            # A talk or a tutorial left open stops the hero: answer it first.
+            if now.open_panel:
+                answered = answer_panel(plan, *now.open_panel)
+                t = run(args, answered)
+                if not t.open_panel or t.open_panel > now.open_panel:
+                    print("  answered the %s that opened at frame %d" % (now.open_panel[1], now.open_panel[0]),
+                          flush=True)
+                    now, plan = t, answered
+                    save(out_path, plan, now, args)
+                    continue
             # Heading for a new place: turn towards it where the last one was reached.
             want = towards(now, plan)
             if now.reached and want and plan.direction_at(now.lock + 1) != want:

@@ -20,8 +20,8 @@ G = 16  # the usual ground row, as in build_levels.py
 
 STORY = {
     1: [("level/SignJump", 5, G - 1, "Jump Sign"),
-        ("level/SignWeapons", 15, G - 1, "Weapons Sign"),
-        ("level/SignDodge", 46, G - 1, "Dodge Sign"),
+        ("level/SignWeapons", 17, G - 1, "Weapons Sign"),
+        ("level/SignDodge", 57, G - 1, "Dodge Sign"),
         ("level/TalkZoneOak", 84, G - 1, "Master Oak"),
         ("level/TutorialFlag", 221, G - 1, "Wall Jump Tutorial")],
 }
