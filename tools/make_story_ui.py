@@ -162,11 +162,12 @@ SIGNS = {
 
 def sign(name, button, touch_tip, key_tip):
     def tip_text(n, s):
-        return obj(n, [rect((40, 0), (640, 80)), dict(text(s, 26, "MiddleLeft"), wrap=True)])
+        return obj(n, [rect((40, 0), (640, 76)), dict(text(s, 26, "MiddleLeft"), wrap=True)])
 
-    # Under the HUD's top row (scroll slots, counters), over the sky, clear of the hero.
+    # Just under the HUD's top row (scroll slots, counters) and low enough to stay over the hero's
+    # head on a wide window too, where the interface scales up.
     tip = obj("Tip", [{"type": "Canvas", "sortingOrder": 5}], [
-        obj("Panel", [rect((0, -250), (760, 110), anchor=(0.5, 1)), image("sprites/ui#panel_dark", sliced=True,
+        obj("Panel", [rect((0, -208), (760, 90), anchor=(0.5, 1)), image("sprites/ui#panel_dark", sliced=True,
                                                                             raycast=False)], [
             obj("Icon", [rect((-325, 0), (56, 56)), image(STORY + "sign_hint", raycast=False)]),
             tip_text("Touch", touch_tip),

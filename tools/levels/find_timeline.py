@@ -226,13 +226,22 @@ class Outcome:
         fin = FINISHED.findall(text)
         self.finish = (int(fin[0][0]), float(fin[0][1]), float(fin[0][2])) if fin else None
         self.passed = "[  PASSED  ] 1 test" in text
-        # A panel still open: (frame it opened, "talk" or "tutorial"), else None.
-        self.open_panel, panels = None, {}
+        # Each panel: [frame it opened, "talk" or "tutorial", frame it closed or None].
+        self.panels = []
         for m in PANEL.findall(text):
-            panels[m[1]] = (int(m[0]), m[1]) if m[2] == "opened" else None
-        opened = [p for p in panels.values() if p]
-        self.open_panel = min(opened) if opened else None
+            if m[2] == "opened":
+                self.panels.append([int(m[0]), m[1], None])
+            elif self.panels and self.panels[-1][1] == m[1] and self.panels[-1][2] is None:
+                self.panels[-1][2] = int(m[0])
         self.evaluate(targets)
+
+    def slow_panel(self):
+        """The first panel still open, or open longer than answering it takes (keys of the
+        timeline that happened to close it): (frame it opened, kind), else None."""
+        for opened, kind, closed in self.panels:
+            if closed is None or closed - opened > answer_frames(kind) + 8:
+                return (opened, kind)
+        return None
 
     def evaluate(self, targets):
         """How far along the route the run got: the places reached in turn (and when), then how
@@ -307,13 +316,16 @@ ANSWER_EVERY = 12  # frames between two presses of Return on a panel
 ANSWERS = {"talk": 8, "tutorial": 2}  # presses: a line each (and a few spare), or one to close
 
 
+def answer_frames(kind):
+    return ANSWERS[kind] * ANSWER_EVERY + 4
+
+
 def answer_panel(plan, opened, kind):
     """Stands still while a panel that opened at frame `opened` is answered with Return, line by
     line; what the plan did from there happens that much later. Spare presses fall in play,
     where Return does nothing."""
     start = opened + 1
-    n = ANSWERS[kind] * ANSWER_EVERY + 4
-    out = plan.delay(start, n)
+    out = plan.delay(start, answer_frames(kind))
     for i in range(ANSWERS[kind]):
         out = out.press(start + 4 + i * ANSWER_EVERY, "Return", 4)
     return out
@@ -447,13 +459,13 @@ def main():
             report(round_, now)
             if now.done:
                 break
-            # A talk or a tutorial left open stops the hero: answer it first.
-            if now.open_panel:
-                answered = answer_panel(plan, *now.open_panel)
+            # A talk or a tutorial left open (or closed by chance) stops the hero: answer it first.
+            slow = now.slow_panel()
+            if slow:
+                answered = answer_panel(plan, *slow)
                 t = run(args, answered)
-                if not t.open_panel or t.open_panel > now.open_panel:
-                    print("  answered the %s that opened at frame %d" % (now.open_panel[1], now.open_panel[0]),
-                          flush=True)
+                if not t.slow_panel() or t.slow_panel() > slow:
+                    print("  answered the %s that opened at frame %d" % (slow[1], slow[0]), flush=True)
                     now, plan = t, answered
                     save(out_path, plan, now, args)
                     continue
