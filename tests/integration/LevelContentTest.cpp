@@ -34,6 +34,7 @@
 #include "level/TheGate.h"
 #include "player/CameraLimits.h"
 #include "player/Player.h"
+#include "ui/DialogUITrigger.h"
 
 using namespace engine;
 
@@ -110,6 +111,9 @@ TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
     bool lockedGate = false;
     for (auto* g : level->GetAllInChildren<game::TheGate>(true)) lockedGate |= g->isLocked;
     bool key = !level->GetAllInChildren<game::KeyItem>(true).empty();
+    // A talk zone may hand the key over instead.
+    for (auto* z : level->GetAllInChildren<game::DialogUITrigger>(true))
+      key |= z->givePlayerAKey && z->keyItem;
     bool teleporter = !level->GetAllInChildren<game::Teleport>(true).empty();
     EXPECT_TRUE((lockedGate && key) || teleporter);
     if (lockedGate) {
