@@ -199,9 +199,10 @@ vec2 BOSS_3::ContactPush(vec2 bossPos, vec2 heroPos, vec2 heroVelocity) {
 
 void BOSS_3::OnTriggerStay(engine::Collider& other) {
   if (isDead) return;
-  engine::SceneObject* heroObj = HeroObjectOf(other.object());
-  Player* hero = heroObj ? heroObj->Get<Player>() : nullptr;
-  if (!hero || !hero->isPlaying()) return;
+  // Only the hero's own body counts as touching: his coin magnet, a wide trigger on a child,
+  // would let the giant hurt him from a few units away.
+  Player* hero = other.object().Get<Player>();
+  if (!hero || other.isTrigger() || !hero->isPlaying()) return;
   const float now = static_cast<float>(engine::Time::time());
   if (now < nextDamage + rateDamage) return;
   nextDamage = now;

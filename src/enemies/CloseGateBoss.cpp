@@ -43,7 +43,9 @@ void CloseGateBoss::KeepOpenPosition() {
 
 void CloseGateBoss::OnTriggerEnter(engine::Collider& other) {
   if (openManual || active) return;
-  if (!HeroObjectOf(other.object())) return;
+  // Only the hero's own body shuts it: his coin magnet is a trigger that reaches a few units
+  // ahead of him and would drop the gate while he still stands outside the doorway.
+  if (other.isTrigger() || !HeroObjectOf(other.object())) return;
   ActiveTheGate();
 }
 

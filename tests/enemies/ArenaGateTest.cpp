@@ -3,6 +3,7 @@
 // the arena finds the gate open again, one who comes back inside stays shut in with the boss.
 #include "EnemyScene.h"
 #include "enemies/CloseGateBoss.h"
+#include "engine/physics/CircleCollider.h"
 
 namespace arenagate {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(ArenaGate, TheStepIsPerFrameWhateverTheFrameTime) {
   }
 }
 
-TEST_F(ArenaGate, OnlyTheHeroShutsItAndAManualGateWaitsForItsCall) {
+TEST_F(ArenaGate, OnlyTheHerosBodyShutsIt) {
   Floor();
   CloseGateBoss& g = Gate();
   // An enemy body walking through is not the hero.
@@ -83,6 +84,22 @@ TEST_F(ArenaGate, OnlyTheHeroShutsItAndAManualGateWaitsForItsCall) {
   world.Step(3);
   EXPECT_FALSE(g.active);
 
+  // The hero's coin magnet reaching into the trigger from outside the doorway is not the hero.
+  Player& p = HeroAt({9.0f, 0.0f});
+  SceneObject& magnet = world.Create("Magnet", &p.object());
+  magnet.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+  magnet.Add<CircleCollider>().SetRadius(3.5f);
+  magnet.Get<CircleCollider>()->SetIsTrigger(true);
+  world.Step(3);
+  EXPECT_FALSE(g.active) << "the magnet shut the gate on a hero outside";
+  p.transform().SetPosition({13.0f, 0.0f, 0.0f});
+  world.Step(3);
+  EXPECT_TRUE(g.active);
+}
+
+TEST_F(ArenaGate, AManualGateWaitsForItsCall) {
+  Floor();
+  CloseGateBoss& g = Gate();
   g.SetManual();
   HeroAt({13.0f, 0.0f});
   world.Step(3);

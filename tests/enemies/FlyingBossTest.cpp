@@ -5,6 +5,7 @@
 
 #include "EnemyScene.h"
 #include "enemies/BOSS_3.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
 
 namespace flyingboss {
@@ -89,6 +90,22 @@ TEST_F(FlyingBoss, TouchingPushesTheHeroAndHurtsOnlyWithContactDamage) {
     Destroy(b.object());
     world.Step();
   }
+}
+
+// The hero's coin magnet, a wide trigger on a child of his, reaching the giant is no touch.
+TEST_F(FlyingBoss, TheHerosMagnetReachingItIsNoTouch) {
+  Floor();
+  Player& p = HeroAt({0.0f, 0.0f});
+  SceneObject& magnet = world.Create("Magnet", &p.object());
+  magnet.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+  magnet.Add<CircleCollider>().SetRadius(3.5f);
+  magnet.Get<CircleCollider>()->SetIsTrigger(true);
+  const int before = p.Health();
+  BOSS_3& b = Giant({3.0f, 2.5f}, {{3.0f, 2.5f}});
+  b.DamageToPlayer = 20;
+  world.StepSeconds(1.0f);
+  EXPECT_EQ(p.Health(), before);
+  EXPECT_NEAR(p.velocity.x, 0.0f, 0.01f) << "not pushed";
 }
 
 TEST_F(FlyingBoss, OneDiveTimerWhateverThePlaysAndTheHits) {

@@ -14,6 +14,8 @@
 #include "app/GameStart.h"
 #include "core/LevelMapType.h"
 #include "enemies/BOSS_1.h"
+#include "enemies/BOSS_2.h"
+#include "enemies/BOSS_3.h"
 #include "enemies/BossStartTrigger.h"
 #include "enemies/EnemyGrounded.h"
 #include "enemies/SmartEnemyGrounded.h"
@@ -78,15 +80,27 @@ TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
     // checkpoint inside the arena, and something that starts the fight.
     game::LevelMapType* kind = level->GetInChildren<game::LevelMapType>(true);
     if (kind && kind->levelType == game::LEVELTYPE::BossFight) {
-      auto bosses = level->GetAllInChildren<game::BOSS_1>(true);
+      // The ogre, the golem or the giant: exactly one, and its death finishes the level.
+      std::vector<const SceneObject*> bosses;
+      for (auto* b : level->GetAllInChildren<game::BOSS_1>(true)) {
+        EXPECT_EQ(b->deadBehavior, game::DEAD_BEHAIVIOR::FinishLevel) << "its death finishes the level";
+        bosses.push_back(&b->object());
+      }
+      for (auto* b : level->GetAllInChildren<game::BOSS_2>(true)) {
+        EXPECT_TRUE(b->isBoss) << "the golem's death finishes the level";
+        bosses.push_back(&b->object());
+      }
+      for (auto* b : level->GetAllInChildren<game::BOSS_3>(true)) {
+        EXPECT_TRUE(b->isBoss) << "the giant's death finishes the level";
+        bosses.push_back(&b->object());
+      }
       ASSERT_EQ(bosses.size(), 1u) << "one boss";
-      EXPECT_EQ(bosses[0]->deadBehavior, game::DEAD_BEHAIVIOR::FinishLevel) << "its death finishes the level";
       EXPECT_EQ(level->GetAllInChildren<game::GameFinishFlag>(true).size(), 0u);
       EXPECT_TRUE(level->GetAllInChildren<game::ScrollItem>(true).empty());
       EXPECT_GE(checkpoints, 1);
       bool starts = false;
       for (auto* t : level->GetAllInChildren<game::BossStartTrigger>(true))
-        starts |= t->boss.get() == &bosses[0]->object();
+        starts |= t->boss.get() == bosses[0];
       EXPECT_TRUE(starts) << "a start zone names the boss";
       continue;
     }

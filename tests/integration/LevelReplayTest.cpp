@@ -23,6 +23,8 @@
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
 #include "enemies/BOSS_1.h"
+#include "enemies/BOSS_2.h"
+#include "enemies/BOSS_3.h"
 #include "engine/app/SceneManager.h"
 #include "engine/app/SettingsStore.h"
 #include "engine/audio/Audio.h"
@@ -144,12 +146,20 @@ class Trail {
     }
     std::string out = buf;
     // On a boss level the boss's place and health tell how the fight goes.
-    if (game::BOSS_1* boss = engine::FindFirst<game::BOSS_1>(); boss && boss->isPlaying) {
-      engine::vec3 b = boss->transform().position();
-      std::snprintf(buf, sizeof buf, "; boss at (%.2f, %.2f), health %d", b.x, b.y, boss->currentHealth);
-      out += buf;
-    }
+    if (game::BOSS_1* boss = engine::FindFirst<game::BOSS_1>(); boss && boss->isPlaying)
+      out += DescribeBoss(*boss);
+    else if (game::BOSS_2* golem = engine::FindFirst<game::BOSS_2>(); golem && golem->isPlaying())
+      out += DescribeBoss(*golem);
+    else if (game::BOSS_3* giant = engine::FindFirst<game::BOSS_3>(); giant && giant->isPlaying())
+      out += DescribeBoss(*giant);
     return out;
+  }
+  template <class Boss>
+  static std::string DescribeBoss(const Boss& boss) {
+    char buf[96];
+    engine::vec3 b = boss.transform().position();
+    std::snprintf(buf, sizeof buf, "; boss at (%.2f, %.2f), health %d", b.x, b.y, boss.currentHealth);
+    return buf;
   }
 
  private:
