@@ -4,6 +4,7 @@
 // level, and the dead giant lies on the arena floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,10 +112,30 @@ class BossArena : public ::testing::Test {
 
   // A death inside: back at the checkpoint inside, the gate still shut.
   void DiesInside() {
+    gm->gameLifes = std::max(gm->gameLifes, 1);
     gm->GameOver(false);
     ASSERT_TRUE(world.StepUntil([&] { return gm->State == GameState::Playing; }, 600));
     EXPECT_GT(hero->transform().position().x, kDoorX);
     EXPECT_TRUE(gate->active);
+  }
+
+  // A hero who comes back to life outside (a checkpoint of the run-up his last) finds the gate
+  // open again, and walking back in shuts it behind him once more.
+  void ComesBackOutside() {
+    const vec2 inside = gm->currentCheckpoint;
+    const float openY = gate->TheGate->transform().position().y + 6.0f;
+    gm->SaveCheckPoint({kDoorX - 17.0f, kFloorY});
+    gm->gameLifes = std::max(gm->gameLifes, 1);  // the boulders may have taken his spare lives
+    gm->GameOver(false);
+    ASSERT_TRUE(world.StepUntil([&] { return gm->State == GameState::Playing; }, 600));
+    EXPECT_LT(hero->transform().position().x, kDoorX);
+    world.StepSeconds(1.5f);
+    EXPECT_FALSE(gate->active);
+    EXPECT_NEAR(gate->TheGate->transform().position().y, openY, 0.01f) << "slid up out of the doorway";
+    WalkIn(240);
+    ASSERT_TRUE(world.StepUntil([&] { return gate->active; }, 900)) << "the gate did not shut again";
+    EXPECT_GT(hero->transform().position().x, kDoorX + 1.0f);
+    gm->SaveCheckPoint(inside);
   }
 
   engine::testing::World world;
@@ -140,6 +161,7 @@ TEST_F(BossArena, TheGolemThrowsAtTheHeroAndItsDeathFinishesTheDesert) {
   ASSERT_TRUE(world.StepUntil([&] { return sounds->Count("golem_throw") >= 2; }, 60 * 10));
   EXPECT_NE(FindFirst<game::ChasingStone>(), nullptr);
   DiesInside();
+  ComesBackOutside();
 
   golem->TakeDamage(golem->currentHealth, vec2(0.0f), nullptr, vec3(0.0f));
   EXPECT_TRUE(golem->isDead);
