@@ -42,34 +42,20 @@ FLIER_MOVES = ["swing", "close", "jumpswing", "dart", "back", "hopback", "backdo
 
 
 def plan_timeline(level, plan, seed=1):
-    events = {}
-
-    def at(frame, kind, key):
-        events.setdefault(frame, {}).setdefault(kind, []).append(key)
-
-    f = 0
+    """The timeline of a plan, through the boss search's writer; a key held on from one step into
+    the next stays down."""
+    actions, f = [], 0
     for frames, held, taps in plan:
         for k in held:
-            at(f, "down", k)
-            at(f + frames, "up", k)
+            last = next((i for i, a in enumerate(actions) if a[1] == k and a[0] + a[2] == f), None)
+            if last is None:
+                actions.append((f, k, frames))
+            else:
+                actions[last] = (actions[last][0], k, actions[last][2] + frames)
         for k, period in taps.items():
-            for t in range(f, f + frames - TAP, period):
-                at(t, "down", k)
-                at(t + TAP, "up", k)
+            actions += [(t, k, TAP) for t in range(f, f + frames - TAP, period)]
         f += frames
-    out = []
-    for frame in sorted(events):
-        # a key let go and pressed again on the same frame simply stays held
-        ups = [k for k in events[frame].get("up", []) if k not in events[frame].get("down", [])]
-        downs = [k for k in events[frame].get("down", []) if k not in events[frame].get("up", [])]
-        e = {"frame": frame}
-        if ups:
-            e["up"] = ups
-        if downs:
-            e["down"] = downs
-        if ups or downs:
-            out.append(e)
-    return {"seed": seed, "level": level, "frames": out}
+    return fb.timeline(level, seed, sorted(actions))
 
 
 def score(s, health_weight):
