@@ -6,7 +6,8 @@ the boss (it reads where the boss and the hero stand, and which attacks the boss
 from the replay's trail): sword swings, a step in with a swing, a jump with a swing, darts,
 stepping or hopping back, a dodge away from the boss, jumps in place, waiting. It keeps the move
 that leaves the hero healthiest while wearing the boss down, and goes on from there until the
-level is finished. A dodge never goes towards the boss: its sweep would hit the boss on every
+level is finished; when every move of a second ends in the hero's death it steps back a second
+or two and chooses differently there. A dodge never goes towards the boss: its sweep would hit the boss on every
 frame it overlaps and end the fight before the rotation is seen. Until every special attack has
 started, the boss is worn down only to a reserve of health, so it cannot fall too soon.
 
@@ -216,7 +217,9 @@ def main():
     ap.add_argument("--walk-to", type=float, default=41.0, help="x the hero walks to before the fight")
     ap.add_argument("--start", help="a timeline (a recording, or an earlier search's .partial) to go on from")
     ap.add_argument("--start-frame", type=int, help="where to go on from in --start (default: its end)")
-    ap.add_argument("--seconds", type=int, default=240, help="seconds of fight to try at most")
+    ap.add_argument("--seconds", type=int, default=400, help="seconds of fight to try at most")
+    ap.add_argument("--backtracks", type=int, default=60,
+                    help="times the search may step back from a death to choose again")
     ap.add_argument("--out", help="where the finished timeline goes (default: the level's shipped timeline)")
     ap.add_argument("--look", type=int, default=LOOK, help="frames a try runs on after its move")
     ap.add_argument("--care", type=float, default=3.0, help="weight of the hero's health against the boss's")
@@ -240,13 +243,30 @@ def main():
     print("starting at frame %d: %s" % (f, s), flush=True)
 
     ex = concurrent.futures.ThreadPoolExecutor(a.jobs)
+    # What was chosen at each second so far: (frame, presses and state before it, the move).
+    history = []
+    banned = {}  # frame -> moves that led into a death from there
+    backtracks = 0
     for sec in range(a.seconds):
         side = 1 if s.get("bx") is None or s["bx"] >= s.get("hx", 0) else -1
-        tries = {k: fix_overlaps(actions + move(k, side, f)) for k in KINDS}
+        kinds = [k for k in KINDS if k not in banned.get(f, ())] or KINDS
+        tries = {k: fix_overlaps(actions + move(k, side, f)) for k in kinds}
         outs = dict(zip(tries, ex.map(
             lambda k: run(a.build, a.level, timeline(a.level, seed, tries[k]), f + SEG + a.look), tries)))
         states = {k: state(outs[k]) for k in tries}
         k = max(tries, key=lambda k: score(states[k], a.reserve, a.care))
+        if states[k]["deaths"] > s["deaths"] and history and backtracks < a.backtracks:
+            # Every move of this second ends in a death: a second or two earlier the hero should
+            # have done something else.
+            back = history[-2] if len(history) >= 2 else history[-1]
+            del history[history.index(back):]
+            banned.setdefault(back[0], set()).add(back[3])
+            f, actions, s = back[0], back[1], back[2]
+            backtracks += 1
+            print("second %3d  frame %5d  a death ahead: back to frame %d without %s" % (sec, f, f, back[3]),
+                  flush=True)
+            continue
+        history.append((f, actions, s, k))
         actions, s = tries[k], states[k]
         print("second %3d  frame %5d  %-9s hero %s/%s boss %s attacks %d deaths %d%s" % (
             sec, f, k, s.get("hh"), s.get("state"), s.get("bh"), len(s["attacks"]), s["deaths"],
