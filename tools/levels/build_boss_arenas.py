@@ -18,9 +18,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from maplib import Level, Obj  # noqa: E402
-from build_levels import H, G, frame, normalise  # noqa: E402
+from build_levels import H, G, frame, save_map  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
 DOOR = 33         # the arena's left wall, with the doorway at its foot
 FAR = 62          # the arena's right wall
 CEILING = G - 10  # the last ceiling row: 9 rows of room over the floor
@@ -80,9 +79,7 @@ def level_30():
 def main():
     for make in (level_20, level_30):
         L = make()
-        path = os.path.join(ROOT, L.name + ".tmj")
-        L.save(path, background=L.sky)
-        normalise(path)
+        save_map(L)
         if "--preview" in sys.argv:
             print(L.name)
             print(L.preview())

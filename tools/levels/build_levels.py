@@ -359,12 +359,18 @@ def normalise(path):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def save_map(L):
+    """Writes a built level as its Tiled map in assets/levels."""
+    path = os.path.join(ROOT, L.name + ".tmj")
+    L.save(path, background=L.sky)
+    normalise(path)
+    return path
+
+
 def main():
     for make in LEVELS:
         L = make()
-        path = os.path.join(ROOT, L.name + ".tmj")
-        L.save(path, background=L.sky)
-        normalise(path)
+        save_map(L)
         hazards.add_to_map(int(L.name.split("_")[1]))  # the traps, the stone they hang from, ambushes
         if "--preview" in sys.argv:
             print(L.name)
