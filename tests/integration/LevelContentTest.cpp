@@ -17,6 +17,7 @@
 #include "enemies/BOSS_2.h"
 #include "enemies/BOSS_3.h"
 #include "enemies/BossStartTrigger.h"
+#include "enemies/CloseGateBoss.h"
 #include "enemies/EnemyGrounded.h"
 #include "enemies/SmartEnemyGrounded.h"
 #include "engine/core/SceneObject.h"
@@ -98,6 +99,18 @@ TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
       EXPECT_EQ(level->GetAllInChildren<game::GameFinishFlag>(true).size(), 0u);
       EXPECT_TRUE(level->GetAllInChildren<game::ScrollItem>(true).empty());
       EXPECT_GE(checkpoints, 1);
+      // A gate that shuts behind the hero has a checkpoint past its trigger, on the arena's side,
+      // so a death inside never puts him back outside a shut gate.
+      for (auto* g : level->GetAllInChildren<game::CloseGateBoss>(true)) {
+        ASSERT_NE(g->TheGate.get(), nullptr) << "the arena gate has its body";
+        const float trigger = g->transform().position().x;
+        const float arenaSide = trigger >= g->TheGate->transform().position().x ? 1.0f : -1.0f;
+        bool inside = false;
+        Walk(*level, [&](const SceneObject& o) {
+          inside |= o.tag() == "Checkpoint" && (o.transform().position().x - trigger) * arenaSide > 0.0f;
+        });
+        EXPECT_TRUE(inside) << "a checkpoint past the gate's trigger";
+      }
       bool starts = false;
       for (auto* t : level->GetAllInChildren<game::BossStartTrigger>(true))
         starts |= t->boss.get() == bosses[0];
