@@ -44,6 +44,32 @@ def platform(L, col, row, points, name, speed=2.5, wait=1.0, prefab="level/Movin
     return L.put(prefab, col, row, anchor="left", dx=1, dy=0.25, name=name, props=props)
 
 
+def spiked_drop(L, col, name="Spiked Drop"):
+    """A spiked platform that falls on a hero walking under it: keep running and it misses."""
+    L.put("traps/SpikedPlatform", col, G - 6, anchor="center", name=name)
+
+
+def swinging_log(L, c0, c1, col, name="Log", start_left=False):
+    """A log swinging under a stone beam, clear of a single jump: it meets a hero walking under
+    it at the bottom of its swing; at the ends of the swing he passes below."""
+    L.stone(c0, c1, G - 6, G - 6)
+    props = {"SmartRotationObject.startDirection": "Left"} if start_left else None
+    L.put("traps/PendulumLog", col, G - 5, anchor="center", dy=0.2, name=name, props=props)
+
+
+def hanging_spider(L, c0, c1, col, name="Spider"):
+    """A spider under a branch of stone, high enough over the path that its drop reaches a hero
+    beneath it and its climb back lets him through."""
+    L.stone(c0, c1, G - 6, G - 6)
+    L.put("enemies/Spider", col, G - 5, anchor="center", name=name)
+
+
+def frog_pond(L, c0, c1, col, name="Frog"):
+    """A dry pond two deep: its walls keep the frog in, hopping to and fro."""
+    trench(L, c0, c1)
+    L.put("enemies/Frog", col, G + 1, anchor="bottom", name=name)
+
+
 def scroll(L, col, row, n):
     L.put("level/Scroll", col, row, anchor="center", props={"ScrollItem.ID": n}, name="Scroll %d" % n)
 
@@ -232,7 +258,7 @@ def level_03():
 def level_04():
     """Wall jumps: a cliff to learn on over flat ground, a shaft up to a plateau, a tower past a
     pit, spikes at the foot of the key's wall, a chimney to the hard scroll and a hanging wall
-    over the last pit."""
+    over the last pit; a wasp over the plateau, a spiked drop and a bird."""
     L = forest("level_04", 222, seed=404)
     L.line("level/Coin", 7, G - 1, 4)
 
@@ -255,7 +281,9 @@ def level_04():
     L.put("levels/Checkpoint", 53, G - 12, name="Checkpoint 1")
     enemy(L, "ForestWalker", 66, G - 12, "Plateau Walker")
     L.put("level/DartBundle", 58, G - 13, anchor="center")
+    L.put("enemies/Wasp", 62, G - 14, anchor="center", name="Plateau Wasp")  # sweeps over the path
     L.slope_down(75, G - 11, 11)
+    spiked_drop(L, 87)
     L.put("levels/Checkpoint", 89, G - 1, name="Checkpoint 2")
 
     # a tower past a pit: jump at its face and climb it
@@ -297,6 +325,7 @@ def level_04():
     L.line("level/Coin", 173, G - 12, 2)
     L.put("level/Heart", 181, G - 1, anchor="center")
     enemy(L, "ForestWalker", 192, G - 1, "Walker 2")
+    enemy(L, "Bird", 197, G - 5, "Bird")  # waits over the way and dives at the hero
     L.stone(200, 202, G - 2, G - 1)
     enemy(L, "ShooterLeft", 202, G - 3, "Stone Shooter")
     L.line("level/Coin", 204, G - 1, 5)
