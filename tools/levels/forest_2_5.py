@@ -49,14 +49,6 @@ def spiked_drop(L, col, name="Spiked Drop"):
     L.put("traps/SpikedPlatform", col, G - 6, anchor="center", name=name)
 
 
-def swinging_log(L, c0, c1, col, name="Log", start_left=False):
-    """A log swinging under a stone beam, clear of a single jump: it meets a hero walking under
-    it at the bottom of its swing; at the ends of the swing he passes below."""
-    L.stone(c0, c1, G - 6, G - 6)
-    props = {"SmartRotationObject.startDirection": "Left"} if start_left else None
-    L.put("traps/PendulumLog", col, G - 5, anchor="center", dy=0.2, name=name, props=props)
-
-
 def hanging_spider(L, c0, c1, col, name="Spider"):
     """A spider under a branch of stone, high enough over the path that its drop reaches a hero
     beneath it and its climb back lets him through."""
@@ -169,7 +161,7 @@ def level_02():
 def level_03():
     """Crumbling platforms and springs: a spring up a wall, stones that fall over a ditch, then
     over pits, a spring onto falling stones, the key on a spring island, and a climb of springs
-    to the hard scroll."""
+    to the hard scroll; a spiked drop past the pit, a beetle and a frog in a dry pond."""
     L = forest("level_03", 236, seed=303)
     L.line("level/Coin", 7, G - 1, 4)
 
@@ -194,6 +186,7 @@ def level_03():
     for c in (62, 66, 70):
         L.put("level/CrumblingPlatform", c, G - 1, anchor="left", dx=1, dy=0.25, name="Pit Stone")
     L.line("level/Coin", 63, G - 3, 11)
+    spiked_drop(L, 78)
     enemy(L, "ForestWalker", 82, G - 1, "Walker 1")
     L.put("level/Heart", 86, G - 2, anchor="center")
 
@@ -240,8 +233,10 @@ def level_03():
     L.line("level/Coin", 171, G - 6, 9)
     L.put("levels/Checkpoint", 187, G - 1, name="Checkpoint 4")
 
-    # a walker, a shooter on a stone and the flag
+    # a beetle, a walker, a frog's pond, a shooter on a stone and the flag
+    enemy(L, "Beetle", 193, G - 1, "Beetle")
     enemy(L, "ForestWalker", 197, G - 1, "Walker 2")
+    frog_pond(L, 201, 206, 203, name="Pond Frog")
     L.stone(210, 212, G - 3, G - 1)
     enemy(L, "ShooterLeft", 212, G - 4, "Stone Shooter")
     L.put("level/Heart", 191, G - 1, anchor="center")
