@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ShippedLevels.h"
+#include "WaterArt.h"
 #include "app/GameStart.h"
 #include "core/LevelMapType.h"
 #include "enemies/BOSS_1.h"
@@ -19,6 +20,8 @@
 #include "enemies/BossStartTrigger.h"
 #include "enemies/CloseGateBoss.h"
 #include "enemies/EnemyGrounded.h"
+#include "enemies/FishAI.h"
+#include "enemies/MonsterFish.h"
 #include "enemies/SmartEnemyGrounded.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
@@ -294,6 +297,47 @@ TEST_F(LevelContent, TheFirstLevelsHaveEnemiesAndTheWorldMeetsEachWalkingKind) {
   }
   for (const char* k : {"walker", "shooter", "flyer", "snail"})
     EXPECT_TRUE(kinds.contains(k)) << "no level meets a " << k;
+}
+
+// Each world brings its own creatures: its levels together meet every kind the world is known by,
+// and wherever a fish is placed, water is drawn over it.
+TEST_F(LevelContent, EachWorldMeetsItsOwnKindsAndItsFishSwimInWater) {
+  struct WorldKinds {
+    const char* world;
+    int first, last;
+    std::vector<std::string> kinds;
+  };
+  const WorldKinds worlds[] = {
+      {"ice", 21, 30, {"leaping fish", "swimming fish", "parachutist", "flyer"}},
+  };
+  std::map<int, std::set<std::string>> met;  // by level
+  for (int n : shipped::Levels()) {
+    SceneObject* level = TiledMap::Load(shipped::MapPath(n));
+    ASSERT_NE(level, nullptr) << shipped::MapPath(n);
+    auto water = shipped::WaterIn(level->GetAllInChildren<SpriteRenderer>(true));
+    auto inWater = [&](const char* kind, const Component& c) {
+      const vec3 p = c.transform().position();
+      EXPECT_NE(shipped::WaterAt(water, p), nullptr)
+          << "level " << n << ": a " << kind << " at (" << p.x << ", " << p.y << ") lies in no water";
+      met[n].insert(kind);
+    };
+    for (auto* f : level->GetAllInChildren<game::MonsterFish>(true)) inWater("leaping fish", *f);
+    for (auto* f : level->GetAllInChildren<game::FishAI>(true)) inWater("swimming fish", *f);
+    for (auto* e : level->GetAllInChildren<game::SmartEnemyGrounded>(true)) {
+      if (e->startBehavior == game::STARTBEHAVIOR::PARACHUTE) met[n].insert("parachutist");
+      if (e->enemyType == game::ENEMYTYPE::FLY) met[n].insert("flyer");
+    }
+  }
+  for (const WorldKinds& w : worlds) {
+    std::set<std::string> seen;
+    bool built = false;
+    for (auto& [n, kinds] : met)
+      if (n >= w.first && n <= w.last) seen.insert(kinds.begin(), kinds.end());
+    for (int n : shipped::Levels()) built = built || (n >= w.first && n <= w.last);
+    if (!built) continue;
+    for (const std::string& k : w.kinds)
+      EXPECT_TRUE(seen.contains(k)) << "no level of the " << w.world << " meets a " << k;
+  }
 }
 
 }  // namespace

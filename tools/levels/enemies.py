@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The enemies of the world's levels, in one table: which prefab stands where (column, and the
-row its feet stand in; a flyer hovers above its row), and a name for each.
+row its feet stand in; a flyer hovers above its row), and a name for each. A fifth value lifts
+the enemy that many tiles above the floor of its row (a fish swimming in the water of a chasm).
 
 build_levels.py places them when it blocks a level out. For levels that have been edited since
 (in Tiled or by hand), this adds the ones a map does not hold yet, by name, and leaves the rest
@@ -15,6 +16,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 
 TILE = 32
 G = 16  # the usual ground row, as in build_levels.py
+H = 20  # the map's height: row H - 1 is the bottom of a chasm
 
 # A level teaches before it tests: a slow snail to learn on first, walkers once the hero has his
 # sword in hand, shooters later, more of them as the world goes on.
@@ -29,19 +31,25 @@ ENEMIES = {
         ("ForestWalker", 242, G - 4, "Flag Walker"),
         ("ShooterLeft", 223, G - 1, "Shooter")],
     # the ice: a snail on the flat, a turret on the hill looking back down the way, walkers on
-    # either side of the flyer's chasm
+    # either side of the flyer's chasm; fish swim in the icy water under the pulleys and the
+    # glider, and leap out of it under the falling bridge and between the crumbling stones
     21: [("Snail", 64, G - 1, "Snail"),
          ("TurretLeft", 95, G - 4, "Hill Turret"),
          ("ForestWalker", 145, G - 1, "Ledge Walker"),
          ("Flyer", 160, G - 7, "Flyer"),
-         ("ForestWalker", 194, G - 1, "Blade Walker")],
+         ("ForestWalker", 194, G - 1, "Blade Walker"),
+         ("SwimmingFish", 29, H - 1, "Pulley Fish", 1.2),
+         ("SwimmingFish", 36, H - 1, "Pulley Fish 2", 0.9),
+         ("SwimmingFish", 114, H - 1, "Glider Fish", 1.2),
+         ("LeapingFish", 133, H - 1, "Bridge Fish", 0.5),
+         ("LeapingFish", 173, H - 1, "Crumbling Fish", 0.5)],
 }
 
 
 def place(L, level):
     """Puts a level's enemies into a level being blocked out: feet at the bottom of the cell."""
-    for prefab, col, row, name in ENEMIES.get(level, []):
-        L.put("enemies/" + prefab, col, row, anchor="bottom", name=name)
+    for prefab, col, row, name, *lift in ENEMIES.get(level, []):
+        L.put("enemies/" + prefab, col, row, anchor="bottom", name=name, dy=-sum(lift))
 
 
 def add_to_map(level):
@@ -52,12 +60,12 @@ def add_to_map(level):
     layer = next(l for l in doc["layers"] if l.get("type") == "objectgroup" and l.get("name") == "Objects")
     have = {o.get("name") for o in layer["objects"]}
     added = 0
-    for prefab, col, row, name in ENEMIES.get(level, []):
+    for prefab, col, row, name, *lift in ENEMIES.get(level, []):
         if name in have:
             continue
         layer["objects"].append({"height": 0, "id": doc["nextobjectid"], "name": name, "point": True, "rotation": 0,
                                  "type": "enemies/" + prefab, "visible": True, "width": 0,
-                                 "x": (col + 0.5) * TILE, "y": (row + 1) * TILE})
+                                 "x": (col + 0.5) * TILE, "y": (row + 1 - sum(lift)) * TILE})
         doc["nextobjectid"] += 1
         added += 1
     with open(path, "w") as f:

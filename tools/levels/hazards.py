@@ -40,6 +40,23 @@ STONES = {
 #    "gate": ("level/KeyGate", 214.5, "Ambush Gate"), "lintel": (213, 215, 7, 19)}
 AMBUSHES = {}
 
+# Water at the bottom of a chasm, drawn over what swims in it: (first column, last column, how
+# high it stands in world units, name). The chasm's dead zones still catch a hero who falls in.
+WATER = {
+    21: [(26, 41, 2.2, "Pulley Water"),
+         (108, 121, 2.2, "Glider Water"),
+         (130, 138, 2.2, "Bridge Water"),
+         (166, 177, 2.2, "Crumbling Water")],
+}
+
+# Enemies that wait switched off until the hero walks into a trigger (a parachutist who only
+# jumps once the hero is near enough to watch him float down): the trigger and what it wakes.
+#   {"name": "Drop Trigger", "x": 179.5, "y": 6.0, "wakes": [("enemies/Parachutist", 187.5, 14.0, "Parachutist")]}
+DROP_INS = {
+    21: [{"name": "Parachute Trigger", "x": 180.5, "y": 6.0,
+          "wakes": [("enemies/Parachutist", 187.5, 14.0, "Parachutist")]}],
+}
+
 
 def prop(name, value, kind=None):
     if kind is None:
@@ -94,6 +111,13 @@ def add_to_map(level):
         m.stone(c0, c1, y0, y1)
     for prefab, x, y, name, props in TRAPS.get(level, []):
         m.put(prefab, x, y, name, [prop(k, v) for k, v in props.items()])
+    for c0, c1, top, name in WATER.get(level, []):
+        m.put("level/Water", (c0 + c1 + 1) / 2.0, top / 2.0, name,
+              [prop("SpriteRenderer.size.x", float(c1 + 1 - c0)), prop("SpriteRenderer.size.y", float(top))])
+    for d in DROP_INS.get(level, []):
+        ids = [m.put(p, x, y, n) for p, x, y, n in d["wakes"]]
+        m.put("level/ObstacleTrigger", d["x"], d["y"], d["name"],
+              [prop("TriggerObstacles.targets[%d]" % i, oid, "object") for i, oid in enumerate(ids)])
     for a in AMBUSHES.get(level, []):
         ids = [[m.put(p, x, a["y"], n) for p, x, n in group] for group in a["groups"]]
         props = []
@@ -110,5 +134,5 @@ def add_to_map(level):
 
 
 if __name__ == "__main__":
-    for n in [int(a) for a in sys.argv[1:]] or sorted(set(TRAPS) | set(AMBUSHES)):
+    for n in [int(a) for a in sys.argv[1:]] or sorted(set(TRAPS) | set(AMBUSHES) | set(WATER) | set(DROP_INS)):
         add_to_map(n)
