@@ -85,10 +85,10 @@ bool MapHoldsScrolls(int level) {
   return false;
 }
 
-// The desert and ice openers were built before every level had to prove its scrolls reachable;
-// their three-scroll runs are still to be found.
+// The desert opener was built before every level had to prove its scrolls reachable; its
+// three-scroll run is still to be found.
 bool ScrollRunStillToFind(int level) {
-  return level == 11 || level == 21;
+  return level == 11;
 }
 
 std::vector<Replay> Replays() {
