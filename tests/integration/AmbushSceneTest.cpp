@@ -3,6 +3,8 @@
 // wake in their order, the clean sign shows and the key opens the gate after it.
 #include <gtest/gtest.h>
 
+#include "FirstLaunch.h"
+
 #include "app/GameStart.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
@@ -28,14 +30,7 @@ struct AmbushCase {
 
 class Ambush : public ::testing::TestWithParam<AmbushCase> {
  protected:
-  void SetUp() override {
-    engine::SettingsStore::Instance().OpenInMemory();
-    game::GlobalValue::ResetRunValues();
-    game::RegisterAllTypes();
-    engine::ProjectSettings::Get().Load();
-    engine::ProjectSettings::Get().Apply();
-    engine::Prefabs::Clear();
-  }
+  void SetUp() override { shipped::FirstLaunch(); }
   void TearDown() override { engine::Prefabs::Clear(); }
   engine::testing::World world;
 };

@@ -3,6 +3,8 @@
 // the parachutist waits switched off until the hero comes near, then floats down to the ground.
 #include <gtest/gtest.h>
 
+#include "FirstLaunch.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -35,12 +37,7 @@ constexpr float kGroundTop = 4.0f;  // the top of the level's usual ground
 class IceOpener : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::SettingsStore::Instance().OpenInMemory();
-    game::GlobalValue::ResetRunValues();
-    game::RegisterAllTypes();
-    engine::ProjectSettings::Get().Load();
-    engine::ProjectSettings::Get().Apply();
-    engine::Prefabs::Clear();
+    shipped::FirstLaunch();
     game::GlobalValue::levelPlaying = kLevel;
     world.runtime().ReplaceScene("Playing", 2);
     engine::SceneBuild build("scenes/Playing.scene.json");

@@ -2,6 +2,8 @@
 // content; a plain start opens the boot scene.
 #include <gtest/gtest.h>
 
+#include "FirstLaunch.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -47,14 +49,7 @@ namespace {
 // A first launch: nothing stored, fresh run values, every type and the project settings known.
 class LevelScene : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::SettingsStore::Instance().OpenInMemory();
-    game::GlobalValue::ResetRunValues();
-    game::RegisterAllTypes();
-    engine::ProjectSettings::Get().Load();
-    engine::ProjectSettings::Get().Apply();
-    engine::Prefabs::Clear();
-  }
+  void SetUp() override { shipped::FirstLaunch(); }
   void TearDown() override {
     engine::Prefabs::Clear();
     // A start sets the desktop ad networks and store; later tests run without them.

@@ -2,6 +2,8 @@
 // document kept from the last fetch is used; the reminder is set once a run.
 #include <gtest/gtest.h>
 
+#include "FirstLaunch.h"
+
 #include <filesystem>
 
 #include "../engine/services/LoopbackServer.h"
@@ -28,12 +30,7 @@ using game::RemoteConfigManager;
 class RemoteDocumentFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::SettingsStore::Instance().OpenInMemory();
-    game::GlobalValue::ResetRunValues();
-    game::RegisterAllTypes();
-    engine::ProjectSettings::Get().Load();
-    engine::ProjectSettings::Get().Apply();
-    engine::Prefabs::Clear();
+    shipped::FirstLaunch();
     dir = fs::path(::testing::TempDir()) / "sb_remote_flow";
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FirstLaunch.h"
 #include "ShippedLevels.h"
 #include "app/GameStart.h"
 #include "core/GameManager.h"
@@ -52,12 +53,7 @@ using engine::Key;
 class Story : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::SettingsStore::Instance().OpenInMemory();
-    game::GlobalValue::ResetRunValues();
-    game::RegisterAllTypes();
-    engine::ProjectSettings::Get().Load();
-    engine::ProjectSettings::Get().Apply();
-    engine::Prefabs::Clear();
+    shipped::FirstLaunch();
     engine::Input::Get().Reset();
     game::MenuManager::SetAsyncLoader([this](const std::string& name) {
       loads.push_back(name);
