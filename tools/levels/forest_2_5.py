@@ -335,7 +335,8 @@ def level_04():
 def level_05():
     """Switches and gates: a plate holds its door open only while the hero keeps to the ground, so
     the way from plate to door is walked, ridden or fought through, never jumped; the key waits
-    behind such a door, and a last gate opens as the hero comes."""
+    behind such a door, and a last gate opens as the hero comes; a beetle, a spider hanging
+    over the way and a row of spears before the flag."""
     L = forest("level_05", 240, seed=505)
     L.line("level/Coin", 7, G - 1, 4)
 
@@ -381,6 +382,7 @@ def level_05():
     L.oneway(119, 124, G - 10)
     scroll(L, 123, G - 11, 2)
     L.line("level/Coin", 120, G - 11, 3)
+    enemy(L, "Beetle", 125, G - 1, "Shelf Beetle")
     L.put("levels/Checkpoint", 128, G - 1, name="Checkpoint 3")
 
     # blocks: one hides the third scroll
@@ -407,11 +409,13 @@ def level_05():
     for c in (178, 180, 182, 184):
         L.put("level/CrumblingPlatform", c, G - 1, anchor="left", dx=1, dy=0.25, name="Door Stone")
     enemy(L, "Flyer", 183, G - 8, "Door Flyer")
-    enemy(L, "ForestWalker", 196, G - 1, "Walker 2")
+    enemy(L, "ForestWalker", 194, G - 1, "Walker 2")
+    hanging_spider(L, 197, 201, 199)
 
-    # a last gate that opens as the hero comes, a shooter on a stone and the flag
+    # a last gate that opens as the hero comes, a row of spears, a shooter on a stone and the flag
     L.put("level/Gate", 204, G - 1, name="Last Gate")
     doorway(L, 204)
+    L.put("traps/SpearTrap", 209, G - 1, anchor="left", name="Spears")
     L.stone(212, 214, G - 2, G - 1)
     enemy(L, "ShooterLeft", 214, G - 3, "Stone Shooter")
     L.put("level/Heart", 208, G - 2, anchor="center")
