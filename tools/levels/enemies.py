@@ -29,7 +29,15 @@ ENEMIES = {
         ("ForestWalker", 153, G - 1, "Block Walker"),
         ("Flyer", 173, G - 9, "Flyer"),
         ("ForestWalker", 242, G - 4, "Flag Walker"),
-        ("ShooterLeft", 223, G - 1, "Shooter")],
+        ("ShooterLeft", 223, G - 1, "Shooter"),
+        # the desert's own kinds, each met alone on open ground first: a worm out of the sand by
+        # the first checkpoint, a buried mine to hop, a fire jet to time, a hider in its pot
+        # behind the crate, and a bomber on the last rise before the flag
+        ("SandWorm", 56, G - 1, "Sand Worm"),
+        ("Mine", 74, G - 1, "Mine"),
+        ("FireJet", 108, G - 1, "Fire Jet"),
+        ("Hider", 183, G - 1, "Hider"),
+        ("BomberLeft", 231, G - 4, "Bomber")],
     # the ice: a snail on the flat, a turret on the hill looking back down the way, walkers on
     # either side of the flyer's chasm; fish swim in the icy water under the pulleys and the
     # glider, and leap out of it under the falling bridge and between the crumbling stones

@@ -16,12 +16,24 @@ sys.path.insert(0, os.path.dirname(__file__))
 TILE = 32
 STONE_TOP, STONE = 17, 18  # map gids of the worlds' wall tiles (the same in every tileset)
 
-# Each world its own: the forest swings logs and drops spiked platforms, the ice hangs icicles
-# and a blade.
-# (prefab, x, y, name, properties)
+
+class Ref(str):
+    """The name of another object of the map, written as that object's id."""
+
+
+# Each world its own: the forest swings logs and drops spiked platforms, the desert pushes spears
+# out of the sand and hides an ambush before a gate, the ice hangs icicles and a blade.
+# (prefab, x, y, name, properties); a property whose value is a Ref names an object put before it
 TRAPS = {
     1: [("traps/SpikedPlatform", 14.5, 9.5, "Spiked Drop", {}),
         ("traps/PendulumLog", 192.0, 11.4, "Log", {})],
+    # a boulder drops by the cliff and rolls back down the dune at the hero: jump it, then the
+    # spears; the last spears guard the flag
+    11: [("traps/Boulder", 43.0, 16.0, "[SOBSTACLE] Stone Rolling", {"SmartFallingStone.torgeForce": -150.0}),
+         ("level/ObstacleTrigger", 33.5, 8.0, "Boulder Trigger",
+          {"TriggerObstacles.targets[0]": Ref("[SOBSTACLE] Stone Rolling")}),
+         ("traps/SpearTrap", 38.0, 8.0, "Spears", {}),
+         ("traps/SpearTrap", 250.0, 7.0, "Flag Spears", {})],
     21: [("traps/Icicle", 16.5, 9.3, "Icicle 1", {}),
          ("traps/Icicle", 20.5, 9.3, "Icicle 2", {}),
          ("traps/PendulumBlade", 203.0, 9.0, "Blade", {"SmartRotationObject.startDirection": "Left"})],
@@ -34,11 +46,14 @@ STONES = {
 }
 
 # Ambushes: the zone where the hero walks in, its groups of walkers woken one after the other,
-# and the gate under its lintel that the zone's key opens. An entry looks like
-#   {"name": "Ambush", "x": 204.5, "y": 4.0,
-#    "groups": [[("enemies/ForestWalker", 207.5, "Ambush Walker 1")], [...]],
-#    "gate": ("level/KeyGate", 214.5, "Ambush Gate"), "lintel": (213, 215, 7, 19)}
-AMBUSHES = {}
+# and the gate under its lintel that the zone's key opens.
+AMBUSHES = {
+    # past the last checkpoint, between the two spike beds
+    11: [{"name": "Ambush", "x": 204.5, "y": 4.0,
+          "groups": [[("enemies/ForestWalker", 207.5, "Ambush Walker 1")],
+                     [("enemies/ForestWalker", 212.5, "Ambush Walker 2")]],
+          "gate": ("level/KeyGate", 214.5, "Ambush Gate"), "lintel": (213, 215, 7, 19)}],
+}
 
 # Water at the bottom of a chasm, drawn over what swims in it: (first column, last column, how
 # high it stands in world units, name). The chasm's dead zones still catch a hero who falls in.
@@ -110,7 +125,8 @@ def add_to_map(level):
     for c0, c1, y0, y1 in STONES.get(level, []):
         m.stone(c0, c1, y0, y1)
     for prefab, x, y, name, props in TRAPS.get(level, []):
-        m.put(prefab, x, y, name, [prop(k, v) for k, v in props.items()])
+        m.put(prefab, x, y, name, [prop(k, m.have[v]["id"], "object") if isinstance(v, Ref) else prop(k, v)
+                                   for k, v in props.items()])
     for c0, c1, top, name in WATER.get(level, []):
         m.put("level/Water", (c0 + c1 + 1) / 2.0, top / 2.0, name,
               [prop("SpriteRenderer.size.x", float(c1 + 1 - c0)), prop("SpriteRenderer.size.y", float(top))])
