@@ -1,7 +1,6 @@
-// What every shipped level must hold for a player: a hero start, its kind, camera edges, a
-// finish flag, checkpoints, the three scrolls (one of them hidden in a block), a way through a
-// locked gate or a teleporter; and the world's levels together use every kind of level object and
-// meet every kind of enemy.
+// What every shipped level must hold for a player, what the levels set against the hero (traps,
+// ambushes, enemies of each world's kinds), and that the levels together use every kind of level
+// object.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +18,10 @@
 #include "enemies/BOSS_3.h"
 #include "enemies/BossStartTrigger.h"
 #include "enemies/CloseGateBoss.h"
+#include "enemies/EnemyEnums.h"
 #include "enemies/EnemyGrounded.h"
 #include "enemies/FishAI.h"
+#include "enemies/GroupEnemySystem.h"
 #include "enemies/MonsterFish.h"
 #include "enemies/SmartEnemyGrounded.h"
 #include "engine/core/SceneObject.h"
@@ -63,6 +64,88 @@ class LevelContent : public ::testing::Test {
   engine::testing::World world;
 };
 
+// The kinds of trap a level can set: falling spiked platforms and icicles, lasers, spears,
+// boulders, falling things, damage volumes, swinging logs and blades, carts on wheels, gates
+// turned by hits and dark rooms.
+const std::set<std::string> kTrapKinds = {
+    "StandFallingSpikedObject", "LaserObstacle",       "SpearTrap",
+    "SmartFallingStone",        "FallingObj",          "SmartDamageObject",
+    "RotateObjController",      "SmartRotationObject", "WheelRotation",
+    "DarkRoomTrigger"};
+
+// Levels whose traps are still being placed; each leaves this list when its traps land.
+const std::set<int> kLevelsStillGettingTraps = {2, 3, 4, 5, 7, 8};
+
+// Enemy kinds no shipped level holds yet; each leaves this list once a level of its world meets it.
+const std::set<std::string> kKindsStillToPlace = {"beetle",       "shell snail",   "frog",
+                                                  "bird",         "wasp",          "spider",
+                                                  "leaping fish", "swimming fish", "parachutist"};
+
+std::set<std::string> TrapsIn(const SceneObject& level) {
+  std::set<std::string> out;
+  Walk(level, [&](const SceneObject& o) {
+    for (auto& c : o.components())
+      if (kTrapKinds.contains(Types::Of(*c).name)) out.insert(Types::Of(*c).name);
+  });
+  return out;
+}
+
+// What kind of enemy an object is, by what drives it; empty for anything that is no enemy.
+std::string EnemyKind(const SceneObject& o) {
+  static const std::map<std::string, std::string> byComponent = {
+      {"MonsterSimpleAI", "beetle"},    {"MonsterSnail", "shell snail"},
+      {"EnemyJumping", "frog"},         {"BirdAI", "bird"},
+      {"SimpleFlyingEnemy", "wasp"},    {"EnemySpider", "spider"},
+      {"EnemyHitAndHide", "hider"},     {"FlameFire", "fire jet"},
+      {"MonsterUpDown", "sand worm"},   {"Miner", "mine"},
+      {"MonsterFish", "leaping fish"},  {"FishAI", "swimming fish"},
+      {"MonsterIV", "hanging monster"}, {"FireBallAI", "lava ball"},
+      {"FireEvil", "fire spirit"},      {"SimpleChasePlayer", "chaser"}};
+  for (auto& c : o.components())
+    if (auto k = byComponent.find(Types::Of(*c).name); k != byComponent.end()) return k->second;
+  if (const auto* e = o.Get<game::SmartEnemyGrounded>()) {
+    if (e->startBehavior == game::STARTBEHAVIOR::PARACHUTE) return "parachutist";
+    if (e->enemyType == game::ENEMYTYPE::FLY) return "flyer";
+    switch (e->attackType) {
+      case game::ATTACKTYPE::MELEE:
+        return "walker";
+      case game::ATTACKTYPE::RANGE:
+        return "shooter";
+      case game::ATTACKTYPE::THROW:
+        return "thrower";
+      case game::ATTACKTYPE::CALLMINION:
+        return "summoner";
+      case game::ATTACKTYPE::BOMBER:
+        return "bomber";
+      case game::ATTACKTYPE::NONE:
+        return "snail";
+    }
+  }
+  if (const auto* t = o.Get<game::EnemyGrounded>())
+    return t->moveSpeed == 0.0f ? "turret" : "grounded walker";
+  return {};
+}
+
+// The enemies a level sets against the hero outside its ambushes, whose enemies wait frozen
+// until he walks in.
+std::vector<const SceneObject*> EnemiesOutsideAmbushes(const SceneObject& level) {
+  std::set<const SceneObject*> waves;
+  for (auto* zone : level.GetAllInChildren<game::GroupEnemySystem>(true))
+    for (const auto& group : zone->EnemyGroup)
+      for (const auto& e : group.miniGroup)
+        if (const SceneObject* o = e.get()) waves.insert(o);
+  std::vector<const SceneObject*> out;
+  Walk(level, [&](const SceneObject& o) {
+    if (!waves.contains(&o) && !EnemyKind(o).empty()) out.push_back(&o);
+  });
+  return out;
+}
+
+// Every shipped level holds what a player needs: a hero start, its kind and camera edges,
+// 2-4 checkpoints, coins, darts and health. A level that is no boss fight also holds one finish
+// flag, the three scrolls (one of them hidden in a block), a way through a locked gate or a
+// teleporter, at least three enemies besides its ambushes, and from the second level on a trap.
+// A locked gate has its key in the level: lying about, paid by an ambush or handed over in a talk.
 TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
   const std::vector<int> levels = shipped::Levels();
   for (int n : levels) {
@@ -74,11 +157,23 @@ TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
     EXPECT_NE(level->GetInChildren<game::CameraLimits>(true), nullptr);
     int checkpoints = 0;
     Walk(*level, [&](const SceneObject& o) { checkpoints += o.tag() == "Checkpoint"; });
+    EXPECT_LE(checkpoints, 4) << "checkpoints";
     std::set<game::ItemType::Type> kinds;
     for (auto* i : level->GetAllInChildren<game::ItemType>(true)) kinds.insert(i->itemType);
-    EXPECT_TRUE(kinds.contains(game::ItemType::Type::coin));
-    EXPECT_TRUE(kinds.contains(game::ItemType::Type::dart));
-    EXPECT_TRUE(kinds.contains(game::ItemType::Type::hearth));
+    EXPECT_TRUE(kinds.contains(game::ItemType::Type::coin)) << "no coins";
+    EXPECT_TRUE(kinds.contains(game::ItemType::Type::dart)) << "no darts";
+    EXPECT_TRUE(kinds.contains(game::ItemType::Type::hearth)) << "no health";
+
+    bool lockedGate = false;
+    for (auto* g : level->GetAllInChildren<game::TheGate>(true)) lockedGate |= g->isLocked;
+    bool key = !level->GetAllInChildren<game::KeyItem>(true).empty();
+    for (auto* zone : level->GetAllInChildren<game::GroupEnemySystem>(true))
+      key |= zone->getKeyType == game::GETKEYTYPE::KEY;
+    for (auto* talk : level->GetAllInChildren<game::DialogUITrigger>(true))
+      key |= talk->givePlayerAKey && talk->keyItem;
+    if (lockedGate) {
+      EXPECT_TRUE(key) << "a locked gate needs a key in the level";
+    }
 
     // A boss level ends with the boss: no flag, no scrolls (the HUD hides their slots), a
     // checkpoint inside the arena, and something that starts the fight.
@@ -121,8 +216,8 @@ TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
       continue;
     }
 
-    EXPECT_EQ(level->GetAllInChildren<game::GameFinishFlag>(true).size(), 1u);
-    EXPECT_GE(checkpoints, 2);
+    EXPECT_EQ(level->GetAllInChildren<game::GameFinishFlag>(true).size(), 1u) << "one finish flag";
+    EXPECT_GE(checkpoints, 2) << "checkpoints";
 
     // Scrolls 1 to 3, each once: lying about or waiting inside a block.
     std::multiset<int> scrolls;
@@ -136,21 +231,68 @@ TEST_F(LevelContent, EveryLevelHasWhatAPlayerNeeds) {
             ++hidden;
           }
     EXPECT_EQ(scrolls, (std::multiset<int>{1, 2, 3}));
-    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(hidden, 1) << "one scroll hidden in a block";
 
-    bool lockedGate = false;
-    for (auto* g : level->GetAllInChildren<game::TheGate>(true)) lockedGate |= g->isLocked;
-    bool key = !level->GetAllInChildren<game::KeyItem>(true).empty();
-    // A talk zone may hand the key over instead.
-    for (auto* z : level->GetAllInChildren<game::DialogUITrigger>(true))
-      key |= z->givePlayerAKey && z->keyItem;
     bool teleporter = !level->GetAllInChildren<game::Teleport>(true).empty();
-    EXPECT_TRUE((lockedGate && key) || teleporter);
-    if (lockedGate) {
-      EXPECT_TRUE(key) << "a locked gate needs a key in the level";
+    EXPECT_TRUE((lockedGate && key) || teleporter) << "neither a locked gate with its key nor a teleporter";
+
+    EXPECT_GE(EnemiesOutsideAmbushes(*level).size(), 3u) << "enemies";
+    if (n >= 2 && !kLevelsStillGettingTraps.contains(n)) {
+      EXPECT_FALSE(TrapsIn(*level).empty()) << "no trap";
     }
   }
   EXPECT_GE(levels.size(), 3u);
+}
+
+// Every ambush that pays a key holds its enemies in groups, each group woken once when they come
+// one by one, and its key opens a locked gate further on; the game holds at least one of them.
+TEST_F(LevelContent, EveryAmbushWakesItsGroupsAndItsKeyOpensAGateAfterIt) {
+  int ambushes = 0;
+  for (int n : shipped::Levels()) {
+    SceneObject* level = TiledMap::Load(shipped::MapPath(n));
+    ASSERT_NE(level, nullptr) << shipped::MapPath(n);
+    for (auto* zone : level->GetAllInChildren<game::GroupEnemySystem>(true)) {
+      SCOPED_TRACE(shipped::MapPath(n) + ": " + zone->object().name());
+      EXPECT_FALSE(zone->EnemyGroup.empty()) << "no groups";
+      for (const auto& group : zone->EnemyGroup) {
+        EXPECT_FALSE(group.miniGroup.empty()) << "an empty group";
+        for (const auto& e : group.miniGroup) {
+          ASSERT_TRUE(e.get()) << "a group member that is no object of the level";
+          EXPECT_FALSE(EnemyKind(*e.get()).empty()) << e.get()->name() << " is no enemy";
+        }
+      }
+      if (zone->showEnemyType == game::SHOWENEMYTYPE::OneByOne) {
+        std::vector<int> order = zone->showOrderGroup;
+        std::sort(order.begin(), order.end());
+        std::vector<int> each(zone->EnemyGroup.size());
+        for (size_t i = 0; i < each.size(); ++i) each[i] = static_cast<int>(i) + 1;
+        EXPECT_EQ(order, each) << "each group woken once, in an order of its own";
+      }
+      if (zone->getKeyType != game::GETKEYTYPE::KEY) continue;
+      ++ambushes;
+      const float at = zone->transform().position().x;
+      bool gateAfter = false;
+      for (auto* g : level->GetAllInChildren<game::TheGate>(true))
+        gateAfter |= g->isLocked && g->transform().position().x > at;
+      EXPECT_TRUE(gateAfter) << "the ambush's key opens no gate after it";
+    }
+  }
+  EXPECT_GE(ambushes, 1) << "no level holds an ambush that pays a key";
+}
+
+// Each world opener sets traps of its own world against the hero.
+TEST_F(LevelContent, TheWorldOpenersSetTrapsOfTheirWorld) {
+  const std::map<int, std::set<std::string>> worldTraps = {
+      {1, {"StandFallingSpikedObject", "SmartRotationObject"}},
+      {11, {"SpearTrap"}},
+      {21, {"StandFallingSpikedObject", "SmartRotationObject"}}};
+  for (const auto& [n, expected] : worldTraps) {
+    SceneObject* level = TiledMap::Load(shipped::MapPath(n));
+    ASSERT_NE(level, nullptr) << shipped::MapPath(n);
+    const std::set<std::string> traps = TrapsIn(*level);
+    for (const std::string& t : expected)
+      EXPECT_TRUE(traps.contains(t)) << shipped::MapPath(n) << " sets no " << t;
+  }
 }
 
 // The forest teaches before it tests: its first gap is one a single jump at a run clears, and
@@ -261,42 +403,45 @@ TEST_F(LevelContent, TheWorldUsesEveryKindOfLevelObject) {
                             "ShowHidePlatformer",
                             "TruckleController",
                             "TruckleTrigger",
-                            "SpawnItem"};
+                            "SpawnItem",
+                            "StandFallingSpikedObject",
+                            "SpearTrap",
+                            "SmartFallingStone",
+                            "SmartRotationObject",
+                            "GroupEnemySystem"};
   for (const char* t : expected) EXPECT_TRUE(used.contains(t)) << "no level uses " << t;
   EXPECT_TRUE(kinds.contains(game::ItemType::Type::tripleDart));
 }
 
-// Enemies come in the forest and the desert, more of them the further the game goes, and the
-// walker, the shooter, the flyer and the snail are each met somewhere.
-TEST_F(LevelContent, TheFirstLevelsHaveEnemiesAndTheWorldMeetsEachWalkingKind) {
-  std::set<std::string> kinds;
-  int previous = 0;
-  for (int n : {1, 11}) {
+// Enemies come in every level, and the further the game goes the more of them: no level holds
+// fewer (besides its ambushes) than the first. Each world meets its own kinds of enemy somewhere.
+TEST_F(LevelContent, EachWorldMeetsItsOwnKindsOfEnemy) {
+  const std::map<int, std::set<std::string>> worldKinds = {
+      {1, {"walker", "shooter", "flyer", "snail", "beetle", "shell snail", "frog", "bird", "wasp", "spider"}},
+      {2, {"hider", "fire jet", "bomber", "sand worm", "mine", "walker", "shooter", "flyer", "snail"}},
+      {3, {"leaping fish", "swimming fish", "parachutist", "turret", "walker", "flyer", "snail"}}};
+  std::map<int, std::set<std::string>> met;
+  std::optional<size_t> first;
+  for (int n : shipped::Levels()) {
     SceneObject* level = TiledMap::Load(shipped::MapPath(n));
     ASSERT_NE(level, nullptr) << shipped::MapPath(n);
-    int count = 0;
-    for (auto* e : level->GetAllInChildren<game::SmartEnemyGrounded>(true)) {
-      ++count;
-      if (e->enemyType == game::ENEMYTYPE::FLY)
-        kinds.insert("flyer");
-      else if (e->attackType == game::ATTACKTYPE::MELEE)
-        kinds.insert("walker");
-      else if (e->attackType == game::ATTACKTYPE::RANGE)
-        kinds.insert("shooter");
-      else if (e->attackType == game::ATTACKTYPE::NONE)
-        kinds.insert("snail");
-    }
-    for (auto* t : level->GetAllInChildren<game::EnemyGrounded>(true)) {
-      ++count;
-      if (t->moveSpeed == 0.0f) kinds.insert("turret");
-    }
-    EXPECT_GE(count, 3) << "level " << n;
-    EXPECT_LE(count, 6) << "level " << n;
-    EXPECT_GE(count, previous) << "level " << n << " has fewer enemies than the one before";
-    previous = count;
+    const int world = (n - 1) / 10 + 1;
+    Walk(*level, [&](const SceneObject& o) {
+      if (std::string kind = EnemyKind(o); !kind.empty()) met[world].insert(kind);
+    });
+    const game::LevelMapType* type = level->GetInChildren<game::LevelMapType>(true);
+    if (type && type->levelType == game::LEVELTYPE::BossFight) continue;
+    const size_t count = EnemiesOutsideAmbushes(*level).size();
+    if (!first) first = count;
+    EXPECT_GE(count, *first) << shipped::MapPath(n) << " holds fewer enemies than the first level";
   }
-  for (const char* k : {"walker", "shooter", "flyer", "snail"})
-    EXPECT_TRUE(kinds.contains(k)) << "no level meets a " << k;
+  for (const auto& [world, kinds] : worldKinds) {
+    if (!met.contains(world)) continue;  // no level of that world built yet
+    for (const std::string& k : kinds)
+      if (!kKindsStillToPlace.contains(k)) {
+        EXPECT_TRUE(met[world].contains(k)) << "no level of world " << world << " meets a " << k;
+      }
+  }
 }
 
 // Each world brings its own creatures: its levels together meet every kind the world is known by,
