@@ -85,17 +85,11 @@ bool MapHoldsScrolls(int level) {
   return false;
 }
 
-// The desert opener was built before every level had to prove its scrolls reachable; its
-// three-scroll run is still to be found.
-bool ScrollRunStillToFind(int level) {
-  return level == 11;
-}
-
 std::vector<Replay> Replays() {
   std::vector<Replay> out;
   for (int n : shipped::Levels()) {
     out.push_back({n, false});
-    if (MapHoldsScrolls(n) && !ScrollRunStillToFind(n)) out.push_back({n, true});
+    if (MapHoldsScrolls(n)) out.push_back({n, true});
   }
   return out;
 }
