@@ -18,7 +18,7 @@ void BossStartTrigger::DeclareMethods(engine::Methods<BossStartTrigger>& m) {
 }
 
 void BossStartTrigger::OnTriggerEnter(engine::Collider& other) {
-  if (isWorked || !HeroObjectOf(other.object())) return;
+  if (isWorked || !HeroBodyOf(other)) return;
   isWorked = true;
   if (delay > 0.0f)
     CallLater("StartBoss", delay);

@@ -45,7 +45,7 @@ void CloseGateBoss::OnTriggerEnter(engine::Collider& other) {
   if (openManual || active) return;
   // Only the hero's own body shuts it: his coin magnet is a trigger that reaches a few units
   // ahead of him and would drop the gate while he still stands outside the doorway.
-  if (other.isTrigger() || !HeroObjectOf(other.object())) return;
+  if (!HeroBodyOf(other)) return;
   ActiveTheGate();
 }
 

@@ -69,7 +69,7 @@ void CameraLookPoint::OnFirstFrame() {
 
 void CameraLookPoint::OnTriggerEnter(engine::Collider& other) {
   if (isWorked) return;
-  engine::SceneObject* hero = HeroObjectOf(other.object());
+  engine::SceneObject* hero = HeroBodyOf(other);
   if (!hero) return;
   isWorked = true;
   StartRoutine(WorkCo(hero));

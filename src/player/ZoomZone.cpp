@@ -7,7 +7,7 @@
 namespace game {
 
 void ZoomZone::OnTriggerStay(engine::Collider& other) {
-  if (isZooming || !HeroObjectOf(other.object())) return;
+  if (isZooming || !HeroBodyOf(other)) return;
   CameraFollow* cam = CameraFollow::Instance.get();
   if (!cam) return;
   cam->ZoomIn(orthographicSize);
@@ -15,7 +15,7 @@ void ZoomZone::OnTriggerStay(engine::Collider& other) {
 }
 
 void ZoomZone::OnTriggerExit(engine::Collider& other) {
-  if (!isZooming || !HeroObjectOf(other.object())) return;
+  if (!isZooming || !HeroBodyOf(other)) return;
   if (CameraFollow* cam = CameraFollow::Instance.get()) cam->ZoomOut();
   isZooming = false;
 }

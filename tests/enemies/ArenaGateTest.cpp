@@ -1,9 +1,9 @@
 // The arena gate: the hero walking into its trigger shuts it behind him at a fixed step per frame;
 // other bodies, a manual gate and a second entry change nothing; a hero who comes back outside
 // the arena finds the gate open again, one who comes back inside stays shut in with the boss.
+#include "../player/MagnetField.h"
 #include "EnemyScene.h"
 #include "enemies/CloseGateBoss.h"
-#include "engine/physics/CircleCollider.h"
 
 namespace arenagate {
 namespace {
@@ -86,10 +86,7 @@ TEST_F(ArenaGate, OnlyTheHerosBodyShutsIt) {
 
   // The hero's coin magnet reaching into the trigger from outside the doorway is not the hero.
   Player& p = HeroAt({9.0f, 0.0f});
-  SceneObject& magnet = world.Create("Magnet", &p.object());
-  magnet.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
-  magnet.Add<CircleCollider>().SetRadius(3.5f);
-  magnet.Get<CircleCollider>()->SetIsTrigger(true);
+  magnettest::AddMagnetField(world, p.object());
   world.Step(3);
   EXPECT_FALSE(g.active) << "the magnet shut the gate on a hero outside";
   p.transform().SetPosition({13.0f, 0.0f, 0.0f});

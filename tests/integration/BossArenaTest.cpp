@@ -95,7 +95,8 @@ class BossArena : public ::testing::Test {
   template <class Boss>
   void EntersTheArena(Boss& boss) {
     EXPECT_FALSE(boss.isPlaying());
-    WalkIn(240);
+    // Long enough for the look to walk him in and for him to go on into the boss's start zone.
+    WalkIn(420);
     ASSERT_TRUE(world.StepUntil([&] { return gate->active; }, 900)) << "the gate never shut";
     // The portcullis is a unit wide: the hero stands clear of it, inside, as it starts to drop.
     EXPECT_GT(hero->transform().position().x, kDoorX + 1.0f)

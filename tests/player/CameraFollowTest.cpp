@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlsFakes.h"
+#include "MagnetField.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeInfo.h"
@@ -220,6 +221,33 @@ TEST_F(Zones, OnlyTheHeroCounts) {
   EXPECT_FALSE(follow->isZooming);
 }
 
+// The hero's coin magnet reaches a few units past his body; only the body counts as the hero being
+// in the zone, on the way in and on the way out.
+TEST_F(Zones, TheHerosMagnetFieldIsNotTheHero) {
+  Build({-20, 0});
+  Zone({10, 1}, {4, 4});  // x 8 to 12
+  magnettest::AddMagnetField(world, *hero);
+  struct Step {
+    float heroX;
+    bool zooming;
+    const char* what;
+  } steps[] = {
+      {4.0f, false, "neither body nor field inside"},
+      {5.5f, false, "only the field reaches in (to 9)"},
+      {7.7f, true, "the body's edge is in"},
+      {13.0f, false, "the body is out, the field still inside"},
+      {5.5f, false, "the field alone reaches in from the other side"},
+      {10.0f, true, "the body is back in"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    hero->transform().SetPosition({s.heroX, 1, 0});
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(zone->isZooming, s.zooming);
+    EXPECT_EQ(follow->isZooming, s.zooming);
+  }
+}
+
 class LookPoint : public Camera {
  protected:
   game::CameraLookPoint* point = nullptr;
@@ -302,6 +330,33 @@ TEST_F(LookPoint, IgnoresAnythingButTheHero) {
   world.StepSeconds(0.3f);
   EXPECT_FALSE(point->isWorked);
   EXPECT_TRUE(follow->isFollowing());
+}
+
+// The look point walks the hero in from where his body touched it, not from where his coin magnet
+// first reached it, and it runs once.
+TEST_F(LookPoint, TheHerosMagnetFieldIsNotTheHero) {
+  Build({0, 0});
+  Point();  // x 19 to 21
+  magnettest::AddMagnetField(world, *hero);
+  auto* fake = hero->Get<FakeHero>();
+  struct Step {
+    float heroX;
+    bool worked;
+    const char* what;
+  } steps[] = {
+      {14.0f, false, "neither body nor field inside"},
+      {16.5f, false, "only the field reaches in (to 20)"},
+      {18.7f, true, "the body's edge is in"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    hero->transform().SetPosition({s.heroX, 1, 0});
+    world.StepSeconds(0.1f);
+    EXPECT_EQ(point->isWorked, s.worked);
+    EXPECT_EQ(fake->frozen.size(), s.worked ? 1u : 0u);
+  }
+  world.StepSeconds(4.0f);
+  EXPECT_EQ(fake->frozen, (std::vector<bool>{true, false})) << "it ran once, start to end";
 }
 
 // ------------------------------------------------------------------ small helpers
