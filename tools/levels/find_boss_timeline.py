@@ -37,6 +37,7 @@ DIED = re.compile(r"frame\s+(\d+)\s+boss died")
 ALL_ATTACKS = 10  # the ogre's special attacks as the replay's trail names them
 SEG = 60          # frames a move lasts
 LOOK = 45         # frames a try runs on after its move, so that a hit on the way counts
+TRIED_ENOUGH = 3  # moves banned at a second before the search steps back past it
 
 
 def presses(key, start, count, hold=3, gap=9):
@@ -258,7 +259,12 @@ def main():
         if states[k]["deaths"] > s["deaths"] and history and backtracks < a.backtracks:
             # Every move of this second ends in a death: a second or two earlier the hero should
             # have done something else.
-            back = history[-2] if len(history) >= 2 else history[-1]
+            # A second where several moves already led into a death is itself a poor place: go
+            # back past it, so that the search does not circle around one hopeless spot.
+            i = len(history) - 2 if len(history) >= 2 else len(history) - 1
+            while i > 0 and len(banned.get(history[i][0], ())) >= TRIED_ENOUGH:
+                i -= 1
+            back = history[i]
             del history[history.index(back):]
             banned.setdefault(back[0], set()).add(back[3])
             f, actions, s = back[0], back[1], back[2]
