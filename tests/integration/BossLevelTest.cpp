@@ -24,6 +24,7 @@
 #include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/services/IAdNetwork.h"
 #include "engine/services/IStore.h"
 #include "engine/testing/World.h"
@@ -110,6 +111,14 @@ TEST_F(BossLevel, TheArenaLoadsWiredAndWithoutComplaint) {
 TEST_F(BossLevel, WalkingInLooksAtTheBossShutsTheDoorAndStartsTheFight) {
   HeroTo(30.0f);
   hero->transform().SetPosition({36.0f, 4.2f, 0.0f});
+  // The look walks him to its spot, two units short of the start zone: his coin magnet's field
+  // reaches into it from there, but the fight waits for the hero himself.
+  ASSERT_TRUE(world.StepUntil([&] { return hero->transform().position().x >= 37.99f; }, 600));
+  world.StepSeconds(2.0f);
+  EXPECT_FALSE(boss->isPlaying) << "the magnet's field started the fight";
+  Json walk = {
+      {"frames", {{{"frame", 0}, {"down", {"RightArrow"}}}, {{"frame", 60}, {"up", {"RightArrow"}}}}}};
+  Input::Get().PlayScript(InputScript::FromJson(walk, "walk on"));
   ASSERT_TRUE(world.StepUntil([&] { return boss->isPlaying; }, 900));
   EXPECT_TRUE(game::BossHealthbar::Instance->Visible());
   EXPECT_FLOAT_EQ(game::BossHealthbar::Instance->maxHealth, static_cast<float>(boss->MaxHealth()));
