@@ -45,29 +45,25 @@ TEST_F(BossStart, OnlyTheHerosBodyStartsTheBossAndOnlyOnce) {
     BossStartTrigger& z = Zone(delay);
     game::Player& p = HeroAt({0.0f, 0.0f});
     magnettest::AddMagnetField(world, p.object());
-    struct Step {
-      float heroX;
-      int plays;
-      const char* what;
-    } steps[] = {
-        {4.0f, 0, "neither body nor field inside"},
-        {7.0f, 0, "only the magnet's field reaches in (to 10.5)"},
-        {9.8f, 1, "the body's edge is in"},
-        {14.0f, 1, "out again"},
-        {10.0f, 1, "a second entry"},
+    const magnettest::Step steps[] = {
+        {4.0f, false, "neither body nor field inside"},
+        {7.0f, false, "only the magnet's field reaches in (to 10.5)"},
+        {9.8f, true, "the body's edge is in"},
+        {14.0f, true, "out again"},
+        {10.0f, true, "a second entry"},
     };
-    for (const Step& s : steps) {
+    for (const magnettest::Step& s : steps) {
       SCOPED_TRACE(s.what);
       p.transform().SetPosition({s.heroX, 0.0f, 0.0f});
       world.Step(2);
-      if (delay > 0.0f && s.plays == 1 && counter->plays == 0) {
+      if (delay > 0.0f && s.fired && counter->plays == 0) {
         EXPECT_TRUE(z.isWorked);
         world.StepSeconds(delay - 0.1f);
         EXPECT_EQ(counter->plays, 0) << "started before its delay";
       }
       world.StepSeconds(delay + 0.1f);
-      EXPECT_EQ(counter->plays, s.plays);
-      EXPECT_EQ(z.isWorked, s.plays > 0);
+      EXPECT_EQ(counter->plays, s.fired ? 1 : 0);
+      EXPECT_EQ(z.isWorked, s.fired);
     }
     Destroy(z.object());
     Destroy(counter->object());

@@ -227,11 +227,7 @@ TEST_F(Zones, TheHerosMagnetFieldIsNotTheHero) {
   Build({-20, 0});
   Zone({10, 1}, {4, 4});  // x 8 to 12
   magnettest::AddMagnetField(world, *hero);
-  struct Step {
-    float heroX;
-    bool zooming;
-    const char* what;
-  } steps[] = {
+  const magnettest::Step steps[] = {
       {4.0f, false, "neither body nor field inside"},
       {5.5f, false, "only the field reaches in (to 9)"},
       {7.7f, true, "the body's edge is in"},
@@ -239,12 +235,12 @@ TEST_F(Zones, TheHerosMagnetFieldIsNotTheHero) {
       {5.5f, false, "the field alone reaches in from the other side"},
       {10.0f, true, "the body is back in"},
   };
-  for (const Step& s : steps) {
+  for (const magnettest::Step& s : steps) {
     SCOPED_TRACE(s.what);
     hero->transform().SetPosition({s.heroX, 1, 0});
     world.StepSeconds(0.2f);
-    EXPECT_EQ(zone->isZooming, s.zooming);
-    EXPECT_EQ(follow->isZooming, s.zooming);
+    EXPECT_EQ(zone->isZooming, s.fired);
+    EXPECT_EQ(follow->isZooming, s.fired);
   }
 }
 
@@ -339,21 +335,17 @@ TEST_F(LookPoint, TheHerosMagnetFieldIsNotTheHero) {
   Point();  // x 19 to 21
   magnettest::AddMagnetField(world, *hero);
   auto* fake = hero->Get<FakeHero>();
-  struct Step {
-    float heroX;
-    bool worked;
-    const char* what;
-  } steps[] = {
+  const magnettest::Step steps[] = {
       {14.0f, false, "neither body nor field inside"},
       {16.5f, false, "only the field reaches in (to 20)"},
       {18.7f, true, "the body's edge is in"},
   };
-  for (const Step& s : steps) {
+  for (const magnettest::Step& s : steps) {
     SCOPED_TRACE(s.what);
     hero->transform().SetPosition({s.heroX, 1, 0});
     world.StepSeconds(0.1f);
-    EXPECT_EQ(point->isWorked, s.worked);
-    EXPECT_EQ(fake->frozen.size(), s.worked ? 1u : 0u);
+    EXPECT_EQ(point->isWorked, s.fired);
+    EXPECT_EQ(fake->frozen.size(), s.fired ? 1u : 0u);
   }
   world.StepSeconds(4.0f);
   EXPECT_EQ(fake->frozen, (std::vector<bool>{true, false})) << "it ran once, start to end";

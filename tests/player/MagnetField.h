@@ -12,6 +12,13 @@ namespace magnettest {
 
 constexpr float kFieldRadius = 3.5f;
 
+// One step of a walk past an area: where the hero stands, and whether the area has fired by then.
+struct Step {
+  float heroX;
+  bool fired;
+  const char* what;
+};
+
 inline engine::SceneObject& AddMagnetField(engine::testing::World& world, engine::SceneObject& hero) {
   engine::SceneObject& m = world.Create("Magnet", &hero);
   m.SetLayer(engine::Layers::Index("Trigger"));
