@@ -80,7 +80,8 @@ def trench(L, c0, c1, depth=2):
 
 def level_02():
     """Moving platforms: one over a ditch to learn on, then ferries over pits, a lift up a cliff,
-    two ferries in a row, and walkers on the ground between them."""
+    two ferries in a row, and walkers on the ground between them; a spiked drop like the first
+    forest's and a snail that hides in its shell."""
     L = forest("level_02", 232, seed=202)
     L.line("level/Coin", 7, G - 1, 4)
 
@@ -88,7 +89,7 @@ def level_02():
     trench(L, 14, 24)
     platform(L, 14, G - 1, [(9, 0)], "Ditch Ferry", speed=2.0)
     L.line("level/Coin", 16, G - 3, 6)
-    enemy(L, "Snail", 93, G - 1, "Snail")
+    enemy(L, "ShellSnail", 93, G - 1, "Shell Snail")
 
     # the same over a pit
     pit(L, 36, 46)
@@ -108,9 +109,10 @@ def level_02():
     L.put("level/Heart", 80, G - 8, anchor="center")
     L.slope_down(85, G - 6, 6)
 
-    # the flat: a walker to stomp or strike
+    # the flat: a walker to stomp or strike, then a spiked drop to run under
     enemy(L, "ForestWalker", 100, G - 1, "Flat Walker 1")
     L.line("level/Coin", 96, G - 1, 4)
+    spiked_drop(L, 107)
     L.put("levels/Checkpoint", 112, G - 1, name="Checkpoint 2")
 
     # two ferries in a row with a pillar between them; the first scroll over the pillar
