@@ -74,10 +74,10 @@ const std::set<std::string> kTrapKinds = {
     "DarkRoomTrigger"};
 
 // Levels whose traps are still being placed; each leaves this list when its traps land.
-const std::set<int> kLevelsStillGettingTraps = {2, 7, 8};
+const std::set<int> kLevelsStillGettingTraps = {7, 8};
 
 // Enemy kinds no shipped level holds yet; each leaves this list once a level of its world meets it.
-const std::set<std::string> kKindsStillToPlace = {"shell snail"};
+const std::set<std::string> kKindsStillToPlace = {};
 
 std::set<std::string> TrapsIn(const SceneObject& level) {
   std::set<std::string> out;
