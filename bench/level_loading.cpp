@@ -1,21 +1,26 @@
 // Loading a level from its map file to the end of its first frame: a 300 x 40 tile map with
 // ground, one-way and decoration layers, and 500 placed objects made from a prefab with field
-// overrides. The map is generated here and written to a temporary file.
+// overrides, generated here and written to a temporary file; and the largest level the game
+// ships, with the game's own prefabs and types.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
 #include "app/Registration.h"
+#include "app/GameStart.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/data/AssetFiles.h"
 #include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/TiledMap.h"
+#include "engine/data/TileLayerHolder.h"
 
 using namespace engine;
 
@@ -180,5 +185,90 @@ void BM_LevelLoading_WithTileUsers(benchmark::State& state) {
   LoadToFirstFrame(state);
 }
 BENCHMARK(BM_LevelLoading_WithTileUsers)->Unit(benchmark::kMillisecond);
+
+// How much a level holds: the scene objects its load makes (prefab children included) and the
+// tiles of its layers. The map file's size would say more about its formatting than its content.
+size_t ContentOf(const SceneObject& level) {
+  size_t n = 1;
+  for (const auto* h : level.GetAllInChildren<TileLayerHolder>(true))
+    if (h->layer)
+      for (uint32_t c : h->layer->cells) n += c != 0;
+  std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
+    for (Transform* c : o.transform().children()) {
+      ++n;
+      walk(c->object());
+    }
+  };
+  walk(level);
+  return n;
+}
+
+struct LargestLevel {
+  std::string file;
+  size_t content = 0;
+};
+
+// Every shipped level is loaded once to weigh it; the heaviest is the one measured.
+LargestLevel FindLargestShippedLevel() {
+  LargestLevel best;
+  Runtime& rt = Runtime::Get();
+  for (int n = 1; n <= 99; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "levels/level_%02d.tmj", n);
+    if (!AssetFiles::Exists(name)) continue;
+    if (SceneObject* level = TiledMap::Load(name)) {
+      const size_t content = ContentOf(*level);
+      if (content > best.content) best = {name, content};
+    }
+    rt.Reset();
+    Prefabs::Clear();
+  }
+  return best;
+}
+
+// The largest shipped level (most objects and tiles), loaded with every game type and the shipped
+// prefabs, its objects started and their first frame run. With Arg(1) every load reads its
+// prefabs again, as the first level of a run does; with Arg(0) they are already read, as for every
+// later level (the level map itself is read again each time).
+void BM_LevelLoading_LargestShippedLevel(benchmark::State& state) {
+  const bool coldPrefabs = state.range(0) != 0;
+  log::SetConsoleLevel(log::Level::Error);
+  game::RegisterAllTypes();
+  ProjectSettings::Get().Load();
+  ProjectSettings::Get().Apply();
+  Runtime& rt = Runtime::Get();
+  rt.Reset();
+  Prefabs::Clear();
+  static const LargestLevel largest = FindLargestShippedLevel();
+  if (largest.file.empty()) {
+    state.SkipWithError("no shipped level map");
+    return;
+  }
+  for (auto _ : state) {
+    SceneObject* level = TiledMap::Load(largest.file);
+    if (!level) {
+      state.SkipWithError("the largest level did not load");
+      return;
+    }
+    SceneObject& copy = rt.Clone(*level, vec3(0), quat(1, 0, 0, 0));
+    rt.Frame(1.0f / 60.0f);
+    benchmark::DoNotOptimize(&copy);
+    state.PauseTiming();
+    if (coldPrefabs) {
+      rt.Reset();
+      Prefabs::Clear();
+    } else {
+      rt.Destroy(copy);
+      rt.Destroy(*level);
+      rt.Frame(1.0f / 60.0f);
+    }
+    state.ResumeTiming();
+  }
+  state.SetLabel(largest.file.substr(largest.file.rfind('/') + 1) + ", " + std::to_string(largest.content) +
+                 " objects and tiles");
+  rt.Reset();
+  Prefabs::Clear();
+}
+BENCHMARK(BM_LevelLoading_LargestShippedLevel)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

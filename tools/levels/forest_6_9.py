@@ -5,10 +5,11 @@
        blades, a boulder, then all of them together
     7  a teleporter, and secrets: a pad that only shows from a shelf, blocks that hide things
     8  the wave room: an ambush that wakes walkers group by group and opens the gate when cleared
-    9  the run to the boss: every idea of the forest mixed, the most enemies
+    9  the run to the boss: every idea of the forest mixed, the most enemies, the forest's small
+       kinds (beetle, shell snail, frog, wasp, bird, spiders) among the walkers and shooters
 
 Run it once to start a level again from its block-out; after that the maps are edited in Tiled.
-    python3 tools/levels/forest_6_9.py [LEVEL ...] [--preview]   (no LEVEL: 6, 7 and 8)
+    python3 tools/levels/forest_6_9.py [LEVEL ...] [--preview]   (no LEVEL: all four)
 """
 import os
 import sys
@@ -354,9 +355,10 @@ def level_08():
 
 
 def level_09():
-    """The run to the boss: every idea of the forest once more, more enemies than anywhere,
-    and a last straight stretch under the stones towards the arena."""
-    L = forest("level_09", 262, seed=99)
+    """The run to the boss: every idea of the forest once more, with the forest's small kinds
+    among the walkers and shooters, more enemies than anywhere, and a last straight stretch under
+    the standing stones towards the arena."""
+    L = forest("level_09", 274, seed=99)
     L.line("level/Coin", 6, G - 1, 4)
     spikes(L, 12, 13)
     L.arc("level/Coin", 11, G - 2, 4, height=2)
@@ -394,11 +396,12 @@ def level_09():
     doorway(L, 105)
     door_switch(L, 101, door)
 
-    # a wave hollow: walkers and a flyer; its gate opens when they are down
+    # a wave hollow: walkers, a beetle and a snail; its gate opens when they are down
     L.clear(110, 128, G, G + 1)
     L.fill(110, 128, G + 2, H - 1)
     g1 = [enemy(L, "ForestWalker", c, G + 1, "Hollow Walker %d" % i) for i, c in enumerate((118, 121), 1)]
-    g2 = [enemy(L, "ForestWalker", 119, G + 1, "Hollow Walker 3"), enemy(L, "Snail", 121, G + 1, "Hollow Snail")]
+    g2 = [enemy(L, "ForestWalker", 119, G + 1, "Hollow Walker 3"), enemy(L, "Snail", 121, G + 1, "Hollow Snail"),
+          enemy(L, "Beetle", 123, G + 1, "Hollow Beetle")]
     ambush(L, 113, [g1, g2], name="Hollow Ambush")
     L.put("level/KeyGate", 131, G - 1, name="Hollow Gate")
     doorway(L, 131)
@@ -417,7 +420,7 @@ def level_09():
     scroll(L, 2, 160, G - 14)
     L.line("level/Coin", 160, G - 4, 3, step=0, drow=-2)
 
-    # a saw on the path, spears, the key to the gate
+    # a saw on the path under a wasp's beat, spears, the key to the gate
     saw(L, 167, G - 2, [(6, 0)], 2.5, "Saw")
     L.put("traps/SpearTrap", 177, G - 1, anchor="left", name="Spears")
     L.put("level/Key", 182, G - 1, anchor="center")
@@ -436,43 +439,54 @@ def level_09():
         L.put("level/FallingBridge", c, G, anchor="center", name="Bridge %d" % (c - 209))
     scroll(L, 1, 214, G - 3)
 
-    # the run-up: a straight way under standing stones, the arena's guards, the flag
-    for c in range(224, 252, 6):
+    # a sunken pen with a frog in it: down, past it or onto its head, and up the far step
+    L.clear(222, 230, G, G + 1)
+    L.line("level/Coin", 223, G, 7)
+    L.put("level/DartBundle", 232, G - 2, anchor="center")
+
+    # the run-up: a straight way under standing stones with spiders on them, the arena's guards,
+    # the flag
+    for c in range(236, 264, 6):
         L.fill(c - 1, c - 1, G - 5, G - 1, "b")
         L.fill(c + 1, c + 1, G - 5, G - 1, "b")
         L.stone(c - 1, c + 1, G - 6, G - 6)
-    L.line("level/Coin", 222, G - 2, 10, step=3)
-    L.put("level/TreasureBox", 246, G - 1)
-    L.put("level/FinishFlag", 254, G - 1, name="Finish")
+    L.line("level/Coin", 234, G - 2, 10, step=3)
+    L.put("level/TreasureBox", 258, G - 1)
+    L.put("level/FinishFlag", 266, G - 1, name="Finish")
     L.decorate(1, 24)
     L.decorate(38, 60)
     L.decorate(94, 108)
     L.decorate(133, 141)
     L.decorate(145, 157)
     L.decorate(163, 196)
-    enemies(L, [("Snail", 16, G - 1, "Snail"),
+    L.decorate(232, 234)
+    enemies(L, [("Beetle", 16, G - 1, "Beetle"),
                 ("ForestWalker", 22, G - 1, "First Walker"),
                 ("ForestWalker", 51, G - 1, "Log Walker"),
+                ("ShellSnail", 70, G - 5, "Plateau Snail"),
                 ("ShooterLeft", 76, G - 5, "Plateau Shooter"),
                 ("Flyer", 88, G - 10, "Pit Flyer"),
                 ("ForestWalker", 155, G - 1, "Block Walker"),
-                ("Flyer", 172, G - 7, "Saw Flyer"),
                 ("ForestWalker", 185, G - 1, "Key Walker"),
-                ("ShooterLeft", 236, G - 1, "Guard Shooter"),
-                ("ForestWalker", 230, G - 1, "Guard Walker 1"),
-                ("ForestWalker", 242, G - 1, "Guard Walker 2")])
+                ("Frog", 226, G + 1, "Pen Frog"),
+                ("ForestWalker", 239, G - 1, "Guard Walker 1"),
+                ("ShooterLeft", 250, G - 1, "Guard Shooter"),
+                ("ForestWalker", 254, G - 1, "Guard Walker 2")])
+    # the air: a wasp sweeping over the saw, a bird waiting above the key, spiders under the
+    # stones (their feet where the thread starts: about 4.5 over the way)
+    L.put("enemies/Wasp", 171, G - 5, anchor="center", name="Saw Wasp")
+    L.put("enemies/Bird", 181, G - 6, anchor="center", name="Key Bird")
+    for i, c in enumerate((242, 254), 1):
+        L.put("enemies/Spider", c, G - 5, anchor="center", name="Stone Spider %d" % i)
     return L
 
 
 LEVELS = {6: level_06, 7: level_07, 8: level_08, 9: level_09}
-# Level 9 is a block-out without its timelines yet: written only when asked for by number, so a
-# plain run does not ship a map the replay test cannot finish.
-SHIPPED = [6, 7, 8]
 
 
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    for n in [int(a) for a in args] or SHIPPED:
+    for n in [int(a) for a in args] or sorted(LEVELS):
         L = LEVELS[n]()
         path = os.path.join(ROOT, L.name + ".tmj")
         L.save(path, background=L.sky)
