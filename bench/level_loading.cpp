@@ -7,12 +7,12 @@
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 
-#include "app/Registration.h"
 #include "app/GameStart.h"
+#include "app/Registration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeInfo.h"
@@ -20,7 +20,6 @@
 #include "engine/data/Prefabs.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/TiledMap.h"
-#include "engine/data/TileLayerHolder.h"
 
 using namespace engine;
 
@@ -186,18 +185,14 @@ void BM_LevelLoading_WithTileUsers(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoading_WithTileUsers)->Unit(benchmark::kMillisecond);
 
-// How much a level holds: the scene objects its load makes (prefab children included) and the
-// tiles of its layers. The map file's size would say more about its formatting than its content.
+// How much a level holds: the scene objects its load makes (prefab children included) and their
+// components, which is where a load spends its time; the tile grid is about the same size in
+// every level and costs little a cell. The map file's size would say more about its formatting.
 size_t ContentOf(const SceneObject& level) {
-  size_t n = 1;
-  for (const auto* h : level.GetAllInChildren<TileLayerHolder>(true))
-    if (h->layer)
-      for (uint32_t c : h->layer->cells) n += c != 0;
+  size_t n = 0;
   std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
-    for (Transform* c : o.transform().children()) {
-      ++n;
-      walk(c->object());
-    }
+    n += 1 + o.components().size();
+    for (Transform* c : o.transform().children()) walk(c->object());
   };
   walk(level);
   return n;
@@ -226,7 +221,7 @@ LargestLevel FindLargestShippedLevel() {
   return best;
 }
 
-// The largest shipped level (most objects and tiles), loaded with every game type and the shipped
+// The largest shipped level (most objects and components), loaded with every game type and the shipped
 // prefabs, its objects started and their first frame run. With Arg(1) every load reads its
 // prefabs again, as the first level of a run does; with Arg(0) they are already read, as for every
 // later level (the level map itself is read again each time).
@@ -258,14 +253,15 @@ void BM_LevelLoading_LargestShippedLevel(benchmark::State& state) {
       rt.Reset();
       Prefabs::Clear();
     } else {
-      rt.Destroy(copy);
+      // as a scene change does: the scene's objects go, the prefabs stay
+      rt.ReplaceScene("Level", 0);
       rt.Destroy(*level);
       rt.Frame(1.0f / 60.0f);
     }
     state.ResumeTiming();
   }
   state.SetLabel(largest.file.substr(largest.file.rfind('/') + 1) + ", " + std::to_string(largest.content) +
-                 " objects and tiles");
+                 " objects and components");
   rt.Reset();
   Prefabs::Clear();
 }
