@@ -396,21 +396,19 @@ def level_09():
     doorway(L, 105)
     door_switch(L, 101, door)
 
-    # a wave hollow: walkers, a beetle and a snail; its gate opens when they are down
+    # a hollow with a walker, a beetle and a snail at its bottom: fight them or jump them
     L.clear(110, 128, G, G + 1)
     L.fill(110, 128, G + 2, H - 1)
-    g1 = [enemy(L, "ForestWalker", c, G + 1, "Hollow Walker %d" % i) for i, c in enumerate((118, 121), 1)]
-    g2 = [enemy(L, "ForestWalker", 119, G + 1, "Hollow Walker 3"), enemy(L, "Snail", 121, G + 1, "Hollow Snail"),
-          enemy(L, "Beetle", 123, G + 1, "Hollow Beetle")]
-    ambush(L, 113, [g1, g2], name="Hollow Ambush")
-    L.put("level/KeyGate", 131, G - 1, name="Hollow Gate")
-    doorway(L, 131)
+    enemy(L, "ForestWalker", 119, G + 1, "Hollow Walker")
+    enemy(L, "Beetle", 122, G + 1, "Hollow Beetle")
+    enemy(L, "Snail", 126, G + 1, "Hollow Snail")
     L.line("level/Coin", 114, G + 1, 5)
     L.put("levels/Checkpoint", 135, G - 1, name="Checkpoint 3")
 
     # a cliff, and the pad that carries the hero past it
     L.stone(142, 144, 0, G - 1)
     teleporter(L, (139, G - 1), (148, G - 1), name="Cliff Teleporter")
+    L.put("level/Heart", 150, G - 2, anchor="center")
     hidden_scroll_blocks(L, 152, G - 4)
 
     # a shaft to climb wall to wall, with the hard scroll at its top
@@ -420,9 +418,9 @@ def level_09():
     scroll(L, 2, 160, G - 14)
     L.line("level/Coin", 160, G - 4, 3, step=0, drow=-2)
 
-    # a saw on the path under a wasp's beat, spears, the key to the gate
+    # a heart, then a saw on the path under a wasp's beat, the key to the gate under a bird
+    L.put("level/Heart", 164, G - 2, anchor="center")
     saw(L, 167, G - 2, [(6, 0)], 2.5, "Saw")
-    L.put("traps/SpearTrap", 177, G - 1, anchor="left", name="Spears")
     L.put("level/Key", 182, G - 1, anchor="center")
     L.put("level/KeyGate", 188, G - 1, name="Gate")
     doorway(L, 188)
