@@ -416,6 +416,7 @@ def level_09():
     L.stone(162, 162, 0, G - 3)
     L.oneway(159, 161, G - 13)
     scroll(L, 2, 160, G - 14)
+    L.put("level/Heart", 161, G - 14, anchor="center")  # the climb's reward besides the scroll
     L.line("level/Coin", 160, G - 4, 3, step=0, drow=-2)
 
     # a heart, then a saw on the path under a wasp's beat, the key to the gate under a bird
