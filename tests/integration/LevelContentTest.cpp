@@ -74,7 +74,7 @@ const std::set<std::string> kTrapKinds = {
     "DarkRoomTrigger"};
 
 // Levels whose traps are still being placed; each leaves this list when its traps land.
-const std::set<int> kLevelsStillGettingTraps = {7, 8};
+const std::set<int> kLevelsStillGettingTraps = {};
 
 // Enemy kinds no shipped level holds yet; each leaves this list once a level of its world meets it.
 const std::set<std::string> kKindsStillToPlace = {};

@@ -10,6 +10,7 @@
 
 Run it once to start a level again from its block-out; after that the maps are edited in Tiled.
     python3 tools/levels/forest_6_9.py [LEVEL ...] [--preview]   (no LEVEL: all four)
+The spiked drops of 7 and 8 come from the trap table afterwards: python3 tools/levels/hazards.py 7 8
 """
 import os
 import sys

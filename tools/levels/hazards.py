@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The traps and enemy waves of the world openers, in one table: which prefab hangs or stands
+"""The traps and enemy waves of the world openers (and traps added to later levels), in one table: which prefab hangs or stands
 where (column; the height in world units: tiles up from the bottom of the map), the stone it hangs
 from, and the ambush zones with their groups and the gate their key opens.
 
@@ -27,6 +27,11 @@ class Ref(str):
 TRAPS = {
     1: [("traps/SpikedPlatform", 14.5, 9.5, "Spiked Drop", {}),
         ("traps/PendulumLog", 192.0, 11.4, "Log", {})],
+    # past the tower the hero comes down into an open field; a spiked drop hangs over the way
+    # to the stone room and falls behind a hero who keeps running
+    7: [("traps/SpikedPlatform", 160.5, 9.5, "Spiked Drop", {})],
+    # the crumbling run after the wave rooms: a spiked drop over a gap, jump through under it
+    8: [("traps/SpikedPlatform", 174.0, 9.5, "Spiked Drop", {})],
     # a boulder drops by the cliff and rolls back down the dune at the hero: jump it, then the
     # spears; the last spears guard the flag
     11: [("traps/Boulder", 43.0, 16.0, "[SOBSTACLE] Stone Rolling", {"SmartFallingStone.torgeForce": -150.0}),
