@@ -104,8 +104,10 @@ class Trail {
   void WatchDeaths(int64_t frame) {
     game::Player* hero = Hero();
     GameManager* gm = GameManager::Instance.get();
-    bool dead =
-        (hero && hero->isDead) || (gm && (gm->State == GameState::Waiting || gm->State == GameState::Dead));
+    if (gm && gm->State == GameState::Playing) played_ = true;
+    // A level opens in Waiting: that is no death until it has been played.
+    bool dead = played_ && ((hero && hero->isDead) ||
+                            (gm && (gm->State == GameState::Waiting || gm->State == GameState::Dead)));
     std::string now = Describe();
     if (dead && !wasDead_) {
       ++deaths_;
@@ -166,6 +168,7 @@ class Trail {
   std::string before_;
   bool wasDead_ = false;
   int deaths_ = 0;
+  bool played_ = false;
 };
 
 class LevelReplay : public ::testing::TestWithParam<Replay> {

@@ -297,10 +297,7 @@ TEST_F(LookPoint, FiresOnceForTheHeroAndGivesTheCameraBack) {
   // The hero walks to the spot in 1/1.5 s, keeping its height; the gate shows, a second passes.
   EXPECT_TRUE(world.StepUntil([&] { return hero->transform().position().x == 25.0f; }, 42));
   EXPECT_FLOAT_EQ(hero->transform().position().z, 3.0f);
-  for (int i = 0; i < 4; ++i) {
-    world.Step();
-    printf("%d %d x=%f\n", i, gate->activeSelf(), hero->transform().position().x);
-  }
+  for (int i = 0; i < 4; ++i) world.Step();
   EXPECT_NEAR(hero->transform().position().y, 1.0f, 0.01f);
   EXPECT_TRUE(gate->activeSelf());
   EXPECT_FALSE(follow->isFollowing());
