@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FirstLaunch.h"
 #include "app/GameStart.h"
 #include "core/GameManager.h"
 #include "core/GlobalValue.h"
@@ -48,14 +49,9 @@ constexpr float kFloorY = 4.0f;
 class BossArena : public ::testing::Test {
  protected:
   void Open(int level) {
-    SettingsStore::Instance().OpenInMemory();
-    game::RegisterAllTypes();
-    ProjectSettings::Get().Load();
-    ProjectSettings::Get().Apply();
-    Prefabs::Clear();
+    shipped::FirstLaunch();
     Resources::Clear();
     SceneManager::Get().Reset();
-    game::GlobalValue::ResetRunValues();
     Input::Get().Reset();
     sounds = std::make_unique<engine::testing::SoundCapture>();
     Time::SetTimeScale(1.0f);
