@@ -49,6 +49,23 @@ void BuildFloorAndCamera(testing::World& world) {
   follow.limitRight = 400.0f;
 }
 
+struct HeroAndManager {
+  game::Player* hero;
+  game::GameManager* gm;
+};
+
+// The hero at the origin, the game manager that knows him, and the pool of hit sparks.
+HeroAndManager AddHeroAndGameManager(testing::World& world, SceneObject& heroTemplate, SceneObject* spark) {
+  auto* hero = Clone(heroTemplate, vec3(0.0f), quat(1, 0, 0, 0)).Get<game::Player>();
+  auto& gm = world.Create("GameManager").Add<game::GameManager>();
+  gm.playerLayer = LayerMask::Of(Layers::Index("Player"));
+  gm.groundLayer = LayerMask::Of(Layers::Index("Ground"));
+  gm.Player = hero;
+  auto& pool = world.Create("Pool").Add<game::SpawnSystemHelper>();
+  pool.spawns.push_back({spark, 8});
+  return {hero, &gm};
+}
+
 void BM_WalkersFrame(benchmark::State& state) {
   const int walkers = static_cast<int>(state.range(0));
   game::RegisterAllTypes();
@@ -61,13 +78,7 @@ void BM_WalkersFrame(benchmark::State& state) {
     state.SkipWithError("missing prefabs");
     return;
   }
-  auto* hero = Clone(*heroTemplate, vec3(0.0f), quat(1, 0, 0, 0)).Get<game::Player>();
-  auto& gm = world.Create("GameManager").Add<game::GameManager>();
-  gm.playerLayer = LayerMask::Of(Layers::Index("Player"));
-  gm.groundLayer = LayerMask::Of(Layers::Index("Ground"));
-  gm.Player = hero;
-  auto& pool = world.Create("Pool").Add<game::SpawnSystemHelper>();
-  pool.spawns.push_back({spark, 8});
+  auto [hero, gm] = AddHeroAndGameManager(world, *heroTemplate, spark);
   // The walkers patrol their own stretch of floor, away from the hero, each with its own turns.
   std::vector<game::SmartEnemyGrounded*> crowd;
   for (int i = 0; i < walkers; ++i) {
@@ -76,7 +87,7 @@ void BM_WalkersFrame(benchmark::State& state) {
         Clone(*walkerTemplate, vec3(x, 0.0f, 0.0f), quat(1, 0, 0, 0)).Get<game::SmartEnemyGrounded>());
   }
   world.Step(2);
-  gm.StartGame();
+  gm->StartGame();
   hero->IPlay();
   world.Step(60);  // settled on the floor and walking
   for (auto _ : state) Runtime::Get().Frame(testing::World::kFrame);
@@ -108,19 +119,13 @@ void BM_SmallKindsFrame(benchmark::State& state) {
       state.SkipWithError("missing prefabs");
       return;
     }
-  auto* hero = Clone(*heroTemplate, vec3(0.0f), quat(1, 0, 0, 0)).Get<game::Player>();
-  auto& gm = world.Create("GameManager").Add<game::GameManager>();
-  gm.playerLayer = LayerMask::Of(Layers::Index("Player"));
-  gm.groundLayer = LayerMask::Of(Layers::Index("Ground"));
-  gm.Player = hero;
-  auto& pool = world.Create("Pool").Add<game::SpawnSystemHelper>();
-  pool.spawns.push_back({spark, 8});
+  auto [hero, gm] = AddHeroAndGameManager(world, *heroTemplate, spark);
   for (int i = 0; i < count; ++i) {
     const float x = 20.0f + 7.0f * static_cast<float>(i);
     Clone(*Prefabs::Get(kinds[i % 4]), vec3(x, heights[i % 4], 0.0f), quat(1, 0, 0, 0));
   }
   world.Step(2);
-  gm.StartGame();
+  gm->StartGame();
   hero->IPlay();
   world.Step(60);
   for (auto _ : state) Runtime::Get().Frame(testing::World::kFrame);

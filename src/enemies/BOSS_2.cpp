@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "core/IBossHealthbar.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPooling.h"
 #include "enemies/HealthBarEnemyNew.h"
+#include "enemies/StandingBossParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -68,17 +68,11 @@ void BOSS_2::OnFirstFrame() {
 }
 
 void BOSS_2::ShowBossBar() {
-  // The level's boss also shows on the bar across the top of the screen, with its portrait.
-  if (!isBoss) return;
-  if (IBossHealthbar* top = IBossHealthbar::Current.get())
-    top->Init(bossIcon, health);
-  else
-    ReportMissingOnce("The level has no screen-wide boss bar; its boss shows only the bar over its head");
+  if (isBoss) standing_boss::ShowOnScreenBar(bossIcon, health);
 }
 
 float BOSS_2::HealthFraction() const {
-  if (health <= 0) return 0.0f;
-  return std::clamp(static_cast<float>(currentHealth) / static_cast<float>(health), 0.0f, 1.0f);
+  return standing_boss::HealthFraction(currentHealth, health);
 }
 
 void BOSS_2::OnFrame() {
@@ -126,8 +120,7 @@ void BOSS_2::ThrowStone() {
 }
 
 void BOSS_2::DisableBoss() {
-  if (deadFX) engine::Clone(*deadFX, transform().position(), kNoRotation);
-  engine::Destroy(object());
+  standing_boss::Remove(*this, deadFX);
 }
 
 void BOSS_2::TakeDamage(int32_t damage, vec2 /*force*/, engine::SceneObject* /*instigator*/,
@@ -136,12 +129,10 @@ void BOSS_2::TakeDamage(int32_t damage, vec2 /*force*/, engine::SceneObject* /*i
   if (!started_) OnFirstFrame();
   currentHealth = Enemy::HealthAfter(currentHealth, damage);
   isDead = currentHealth < 1;
-  if (HealthBarEnemyNew* bar = healthBar.get()) bar->UpdateValue(HealthFraction());
-  if (isBoss && playing_)
-    if (IBossHealthbar* top = IBossHealthbar::Current.get()) top->UpdateHealth(currentHealth);
+  standing_boss::ShowHealth(healthBar.get(), isBoss && playing_, currentHealth, health);
 
   if (!isDead) {
-    StartRoutine(BlinkCo());
+    StartRoutine(standing_boss::Blink(isBlinking, blinking, characterImage, whiteMaterial, objMat));
     SoundManager::PlaySfx(hurtSound);
     return;
   }
@@ -154,28 +145,7 @@ void BOSS_2::TakeDamage(int32_t damage, vec2 /*force*/, engine::SceneObject* /*i
   for (engine::BoxCollider* b : object().GetAll<engine::BoxCollider>()) b->SetEnabled(false);
   for (engine::CircleCollider* c : object().GetAll<engine::CircleCollider>()) c->SetEnabled(false);
   if (engine::RigidBody* r = rig.get()) r->SetBodyType(engine::RigidBodyType::Kinematic);
-  if (isBoss) {
-    if (GameManager* gm = GameManager::Instance.get()) {
-      gm->MissionStarCollected = 3;
-      gm->GameFinish(0);
-    }
-    return;
-  }
-  CallLater("DisableBoss", 2.0f);
-  engine::SendNamed(object(), "SpawnItem");
-}
-
-engine::Routine BOSS_2::BlinkCo() {
-  isBlinking = true;
-  const int n = static_cast<int>(blinking * 0.5f / 0.2f);
-  for (int i = 0; i < n; ++i) {
-    if (engine::SpriteRenderer* body = characterImage.get()) body->material = whiteMaterial;
-    co_await engine::WaitSeconds(0.2f);
-    if (engine::SpriteRenderer* body = characterImage.get()) body->material = objMat;
-    co_await engine::WaitSeconds(0.2f);
-  }
-  if (engine::SpriteRenderer* body = characterImage.get()) body->material = objMat;
-  isBlinking = false;
+  standing_boss::Finish(*this, isBoss);
 }
 
 }  // namespace game

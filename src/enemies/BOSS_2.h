@@ -76,7 +76,6 @@ class BOSS_2 : public engine::Component, public ICanTakeDamage {
 
  private:
   engine::Routine AttackCo(float delay);
-  engine::Routine BlinkCo();
   void StartAttack();
   void ShowBossBar();
   bool started_ = false;  // the common start has run

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "core/IBossHealthbar.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPooling.h"
 #include "enemies/HealthBarEnemyNew.h"
+#include "enemies/StandingBossParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -30,8 +30,6 @@ using engine::vec2;
 using engine::vec3;
 
 namespace {
-const engine::quat kNoRotation(1.0f, 0.0f, 0.0f, 0.0f);
-
 bool LevelIsPlaying() {
   GameManager* gm = GameManager::Instance.get();
   return gm && gm->State == GameState::Playing;
@@ -99,17 +97,11 @@ void BOSS_3::OnFirstFrame() {
 }
 
 void BOSS_3::ShowBossBar() {
-  // The level's boss also shows on the bar across the top of the screen, with its portrait.
-  if (!isBoss) return;
-  if (IBossHealthbar* top = IBossHealthbar::Current.get())
-    top->Init(bossIcon, health);
-  else
-    ReportMissingOnce("The level has no screen-wide boss bar; its boss shows only the bar over its head");
+  if (isBoss) standing_boss::ShowOnScreenBar(bossIcon, health);
 }
 
 float BOSS_3::HealthFraction() const {
-  if (health <= 0) return 0.0f;
-  return std::clamp(static_cast<float>(currentHealth) / static_cast<float>(health), 0.0f, 1.0f);
+  return standing_boss::HealthFraction(currentHealth, health);
 }
 
 void BOSS_3::Fly(vec3 target, float speed) {
@@ -213,8 +205,7 @@ void BOSS_3::OnTriggerStay(engine::Collider& other) {
 }
 
 void BOSS_3::DisableBoss() {
-  if (deadFX) engine::Clone(*deadFX, transform().position(), kNoRotation);
-  engine::Destroy(object());
+  standing_boss::Remove(*this, deadFX);
 }
 
 void BOSS_3::TakeDamage(int32_t damage, vec2 /*force*/, engine::SceneObject* /*instigator*/,
@@ -223,9 +214,7 @@ void BOSS_3::TakeDamage(int32_t damage, vec2 /*force*/, engine::SceneObject* /*i
   if (!started_) OnFirstFrame();
   currentHealth = Enemy::HealthAfter(currentHealth, damage);
   isDead = currentHealth < 1;
-  if (HealthBarEnemyNew* bar = healthBar.get()) bar->UpdateValue(HealthFraction());
-  if (isBoss && playing_)
-    if (IBossHealthbar* top = IBossHealthbar::Current.get()) top->UpdateHealth(currentHealth);
+  standing_boss::ShowHealth(healthBar.get(), isBoss && playing_, currentHealth, health);
 
   if (isDead) {
     if (diveTimer_) StopRoutine(diveTimer_);
@@ -250,17 +239,9 @@ void BOSS_3::TakeDamage(int32_t damage, vec2 /*force*/, engine::SceneObject* /*i
     if (engine::RigidBody* r = rig.get()) r->SetBodyType(engine::RigidBodyType::Kinematic);
     falling_ = true;
     fallSpeed_ = kDeathHop;
-    if (isBoss) {
-      if (GameManager* gm = GameManager::Instance.get()) {
-        gm->MissionStarCollected = 3;
-        gm->GameFinish(0);
-      }
-    } else {
-      CallLater("DisableBoss", 2.0f);
-      engine::SendNamed(object(), "SpawnItem");
-    }
+    standing_boss::Finish(*this, isBoss);
   } else {
-    StartRoutine(BlinkCo());
+    StartRoutine(standing_boss::Blink(isBlinking, blinking, characterImage, whiteMaterial, objMat));
     SoundManager::PlaySfx(hurtSound);
   }
   BackUp();
@@ -293,19 +274,6 @@ void BOSS_3::FallStep() {
     p.y += dy;
   }
   transform().SetPosition(p);
-}
-
-engine::Routine BOSS_3::BlinkCo() {
-  isBlinking = true;
-  const int n = static_cast<int>(blinking * 0.5f / 0.2f);
-  for (int i = 0; i < n; ++i) {
-    if (engine::SpriteRenderer* body = characterImage.get()) body->material = whiteMaterial;
-    co_await engine::WaitSeconds(0.2f);
-    if (engine::SpriteRenderer* body = characterImage.get()) body->material = objMat;
-    co_await engine::WaitSeconds(0.2f);
-  }
-  if (engine::SpriteRenderer* body = characterImage.get()) body->material = objMat;
-  isBlinking = false;
 }
 
 }  // namespace game

@@ -101,7 +101,6 @@ class BOSS_3 : public engine::Component, public ICanTakeDamage {
 
  private:
   engine::Routine DiveTimerCo();
-  engine::Routine BlinkCo();
   void StartDiveTimer();
   void ShowBossBar();
   engine::SceneObject* RandomPoint() const;

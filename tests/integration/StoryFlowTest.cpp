@@ -131,6 +131,13 @@ TEST_F(Story, EveryComicIsSkippedByKeysPadMouseAndTouch) {
     const char* name;
     std::function<void()> press;
   };
+  // A click (pointer 0) or a touch on the Skip button: down, a frame, up.
+  auto tapSkip = [this](int pointer, bool touch) {
+    const engine::vec2 at = ScreenCentre("Skip");
+    engine::UiSystem::PushPointer({engine::PointerEvent::Kind::Down, pointer, at, touch});
+    world.Step();
+    engine::UiSystem::PushPointer({engine::PointerEvent::Kind::Up, pointer, at, touch});
+  };
   const std::vector<Way> ways = {
       {"Return", [] { engine::testing::SendKey(Key::Return, true); }},
       {"Space", [] { engine::testing::SendKey(Key::Space, true); }},
@@ -139,20 +146,8 @@ TEST_F(Story, EveryComicIsSkippedByKeysPadMouseAndTouch) {
        [] {
          engine::Input::Get().HandleEvent(engine::testing::PadButtonEvent(0, SDL_CONTROLLER_BUTTON_B, true));
        }},
-      {"mouse",
-       [this] {
-         const engine::vec2 at = ScreenCentre("Skip");
-         engine::UiSystem::PushPointer({engine::PointerEvent::Kind::Down, 0, at, false});
-         world.Step();
-         engine::UiSystem::PushPointer({engine::PointerEvent::Kind::Up, 0, at, false});
-       }},
-      {"touch",
-       [this] {
-         const engine::vec2 at = ScreenCentre("Skip");
-         engine::UiSystem::PushPointer({engine::PointerEvent::Kind::Down, 3, at, true});
-         world.Step();
-         engine::UiSystem::PushPointer({engine::PointerEvent::Kind::Up, 3, at, true});
-       }},
+      {"mouse", [&] { tapSkip(0, false); }},
+      {"touch", [&] { tapSkip(3, true); }},
   };
   for (const ComicCase& c : kComics)
     for (const Way& w : ways) {

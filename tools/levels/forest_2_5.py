@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from maplib import Level, Obj  # noqa: E402
-from build_levels import ROOT, H, G, frame, pit, doorway, door_switch, normalise  # noqa: E402
+from build_levels import H, G, frame, pit, doorway, door_switch, save_map  # noqa: E402
 
 MUSIC = "audio/music/forest.wav"
 
@@ -438,9 +438,7 @@ def main():
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()] or sorted(LEVELS)
     for n in wanted:
         L = LEVELS[n]()
-        path = os.path.join(ROOT, L.name + ".tmj")
-        L.save(path, background=L.sky)
-        normalise(path)
+        save_map(L)
         if "--preview" in sys.argv:
             print(L.name)
             print(L.preview())

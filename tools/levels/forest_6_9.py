@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from maplib import Level, Obj  # noqa: E402
-from build_levels import ROOT, H, G, frame, pit, doorway, door_switch, normalise  # noqa: E402
+from build_levels import H, G, frame, pit, doorway, door_switch, save_map  # noqa: E402
 
 FOREST_SKY = "#6eaadc"
 MUSIC = "audio/music/forest.wav"
@@ -488,9 +488,7 @@ def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     for n in [int(a) for a in args] or sorted(LEVELS):
         L = LEVELS[n]()
-        path = os.path.join(ROOT, L.name + ".tmj")
-        L.save(path, background=L.sky)
-        normalise(path)
+        save_map(L)
         if "--preview" in sys.argv:
             print(L.name)
             print(L.preview())
